@@ -1,0 +1,4 @@
+# Build settings of the client. They are compiled in as the values of this build; each can be
+# overridden on the cmake command line.
+set(PDK_RESOURCE_DIR "${CMAKE_SOURCE_DIR}/Resources" CACHE PATH "Packaged resource root")
+set(PDK_ANALYTICS_APP_KEY "52f9a1c356240b2b3a0c7e41" CACHE STRING "Analytics application key")
