@@ -1,0 +1,105 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<LogCapture*>& activeCaptures() {
+    static std::vector<LogCapture*> captures;
+    return captures;
+}
+
+std::string withoutTrailingNewline(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void deliverLogLine(const std::string& line) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    auto& captures = activeCaptures();
+    if (captures.empty()) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+        return;
+    }
+    for (LogCapture* capture : captures) capture->append(line);
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(args);
+    deliverLogLine(withoutTrailingNewline(std::move(text)));
+}
+
+void logText(std::string_view text) {
+    deliverLogLine(withoutTrailingNewline(std::string(text)));
+}
+
+void assertFailed(const char* condition, std::string_view message, const char* file, int line) {
+    std::string text = "Assertion failed: ";
+    text += condition;
+    text += ": ";
+    text += message;
+    text += " (";
+    text += file;
+    text += ":";
+    text += std::to_string(line);
+    text += ")";
+    deliverLogLine(text);
+}
+
+LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    activeCaptures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    auto& captures = activeCaptures();
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+void LogCapture::append(const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.push_back(line);
+}
+
+std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+}
+
+bool LogCapture::contains(std::string_view fragment) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+}
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.clear();
+}
+
+}  // namespace engine
