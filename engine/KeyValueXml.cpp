@@ -1,0 +1,48 @@
+#include "engine/KeyValueXml.h"
+
+#include <tinyxml2.h>
+
+namespace engine {
+
+KeyValueXml::ReadResult KeyValueXml::read(const std::string& path, const char* rootName,
+                                          KeyValueMap& values) {
+    values.clear();
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(path)) return ReadResult::Missing;
+    const std::optional<std::string> content = files->getStringFromFile(path);
+    if (!content) return ReadResult::Malformed;
+
+    tinyxml2::XMLDocument document;
+    if (document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) return ReadResult::Malformed;
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root || std::string(root->Name()) != rootName) return ReadResult::Malformed;
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement("entry"); entry;
+         entry = entry->NextSiblingElement("entry")) {
+        const char* key = entry->Attribute("key");
+        if (!key || !*key) continue;
+        const char* text = entry->GetText();
+        values[key] = text ? text : "";
+    }
+    return ReadResult::Loaded;
+}
+
+bool KeyValueXml::write(const std::string& path, const char* rootName, const KeyValueMap& values,
+                        FileAccess access) {
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* root = document.NewElement(rootName);
+    document.InsertEndChild(root);
+    for (const auto& [key, value] : values) {
+        tinyxml2::XMLElement* entry = document.NewElement("entry");
+        entry->SetAttribute("key", key.c_str());
+        entry->SetText(value.c_str());
+        root->InsertEndChild(entry);
+    }
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    // CStrSize counts the terminating zero.
+    const std::string_view text(printer.CStr(), static_cast<size_t>(printer.CStrSize()) - 1);
+    return FileUtils::getInstance()->writeFile(path, text, access);
+}
+
+}  // namespace engine
