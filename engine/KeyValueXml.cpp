@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include "engine/XmlText.h"
+
 namespace engine {
 
 KeyValueXml::ReadResult KeyValueXml::read(const std::string& path, const char* rootName,
@@ -35,7 +37,7 @@ bool KeyValueXml::write(const std::string& path, const char* rootName, const Key
     for (const auto& [key, value] : values) {
         tinyxml2::XMLElement* entry = document.NewElement("entry");
         entry->SetAttribute("key", key.c_str());
-        entry->SetText(value.c_str());
+        setXmlText(*entry, value);
         root->InsertEndChild(entry);
     }
     tinyxml2::XMLPrinter printer;

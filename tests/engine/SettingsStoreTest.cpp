@@ -42,6 +42,7 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesARestartWithoutFlush) {
     store()->setStringForKey("activity", special);
     store()->setStringForKey("gbk", gbk);
     store()->setStringForKey("empty", "");
+    store()->setStringForKey("blank", " \n ");
     store()->setBoolForKey("123456", true);  // a decimal user id as key
 
     restart();
@@ -52,6 +53,7 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesARestartWithoutFlush) {
     EXPECT_EQ(store()->getStringForKey("activity", "myTest"), special);
     EXPECT_EQ(store()->getStringForKey("gbk"), gbk);
     EXPECT_EQ(store()->getStringForKey("empty", "no http"), "");
+    EXPECT_EQ(store()->getStringForKey("blank"), " \n ");
     EXPECT_TRUE(store()->getBoolForKey("123456"));
 }
 
