@@ -2,3 +2,5 @@
 # overridden on the cmake command line.
 set(PDK_RESOURCE_DIR "${CMAKE_SOURCE_DIR}/Resources" CACHE PATH "Packaged resource root")
 set(PDK_ANALYTICS_APP_KEY "52f9a1c356240b2b3a0c7e41" CACHE STRING "Analytics application key")
+set(PDK_BASE64_ALPHABET "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/" CACHE STRING
+  "Alphabet of the login base64 variant (64 distinct characters, in the server's order)")
