@@ -43,7 +43,9 @@ TEST_F(FileUtilsTest, UnsafeResourceNamesAreRefused) {
     for (const std::string& name : unsafe) {
         EXPECT_FALSE(engine::FileUtils::isSafeRelativeName(name)) << name;
         EXPECT_EQ(files->fullPathForFilename(name), "") << name;
-        if (!name.empty() && name[0] != '/') EXPECT_FALSE(files->getFileData(name).has_value()) << name;
+        if (!name.empty() && name[0] != '/') {
+            EXPECT_FALSE(files->getFileData(name).has_value()) << name;
+        }
     }
     for (const char* name : {"ok.txt", "ccb/ccb/chat.ccbi", "a..b.png", "...", "gamelogo/1.png"})
         EXPECT_TRUE(engine::FileUtils::isSafeRelativeName(name)) << name;
