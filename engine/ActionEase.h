@@ -12,10 +12,10 @@ public:
     void stop() override;
     void update(float t) override;
     ActionInterval* getInnerAction() const { return inner_; }
+    bool initWithAction(ActionInterval* action);
 
 protected:
     ActionEase() = default;
-    bool initWithAction(ActionInterval* action);
     virtual float ease(float t) const = 0;
 
 private:

@@ -19,13 +19,13 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(float dt) override;
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
     ActionInterval() = default;
 
 private:
-    float elapsed_ = 0;
+    double elapsed_ = 0;
 };
 
 class MoveBy : public ActionInterval {

@@ -21,13 +21,13 @@ class Touch;
 // actions of a node that is not running are paused and resume when it enters the stage.
 //
 // Hooks (subclasses that override them call the base): onEnter when the node enters the stage
-// (children first, then the node's own timers and actions resume and isRunning() turns true),
+// (isRunning() turns true and its timers and actions resume, then the children enter),
 // onEnterTransitionDidFinish when an entering transition is over (or right after onEnter when
 // there is none), onExitTransitionDidStart when it starts leaving, onExit when it has left
 // (timers and actions pause, isRunning() turns false, then the children).
 class Node : public Ref {
 public:
-    static Node* create();
+    ENGINE_CREATE_FUNC(Node)
     virtual bool init();
     ~Node() override;
 

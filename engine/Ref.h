@@ -76,20 +76,16 @@ private:
     T* object_ = nullptr;
 };
 
-// Constructs T, runs init(args...), and returns it autoreleased; null when init fails.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
-    T* object = new (std::nothrow) T();
-    if (object && object->init(std::forward<Args>(args)...)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-
 }  // namespace engine
 
 // Declares `static T* create()` that constructs, runs init() and autoreleases (null on failure).
-#define ENGINE_CREATE_FUNC(T) \
-    static T* create() { return ::engine::createAutoreleased<T>(); }
+#define ENGINE_CREATE_FUNC(T)                 \
+    static T* create() {                      \
+        T* object = new (std::nothrow) T();   \
+        if (object && object->init()) {       \
+            object->autorelease();            \
+            return object;                    \
+        }                                     \
+        delete object;                        \
+        return nullptr;                       \
+    }

@@ -61,8 +61,8 @@ public:
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
 
-    // Sets the paused state of the target (whether or not it has callbacks yet); the state of a
-    // target is forgotten once it has no callbacks left.
+    // Pausing is a state of a target with callbacks; each schedule call sets it from its
+    // `paused` argument, and it is forgotten once the target has no callbacks left.
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
@@ -109,10 +109,11 @@ private:
         unsigned callbacks = 0;
     };
 
-    TargetState& stateOf(Ref* target, bool pausedIfNew);
-    void forgetIfUnused(const Ref* target);
-    void removeTimer(const std::shared_ptr<Timer>& timer);
-    void removeUpdate(const std::shared_ptr<Update>& update);
+    void addCallbackOf(Ref* target, bool paused);
+    // Drops one callback of the target; the caller releases the target afterwards.
+    void dropCallbackOf(const Ref* target);
+    bool paused(const Ref* target) const;
+    std::shared_ptr<Timer> findTimer(const Ref* target, const std::string& key) const;
 
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<Update>> updates_;

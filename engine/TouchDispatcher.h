@@ -73,7 +73,7 @@ private:
         bool targeted;
         bool swallows;
         bool removed = false;
-        std::vector<Touch*> claimed;
+        std::vector<Touch*> claimed = {};
     };
 
     void addHandler(std::shared_ptr<Handler> handler);

@@ -5,8 +5,8 @@
 namespace engine {
 
 // A scene that carries the director from the running scene to `inScene` over `duration`
-// seconds (the order of hooks is described with the Director). The incoming scene is retained
-// by the transition.
+// seconds; the Director describes the order of the hooks. It retains the incoming scene, and
+// the outgoing one while it runs.
 class TransitionScene : public Scene {
 public:
     static TransitionScene* create(float duration, Scene* inScene);
@@ -14,27 +14,32 @@ public:
     ~TransitionScene() override;
 
     Scene* getInScene() const { return inScene_; }
-    // The scene being left; null before the transition starts.
+    // The scene being left; null before the transition starts and after it ends.
     Scene* getOutScene() const { return outScene_; }
     float getDuration() const { return duration_; }
+    // The duration has passed; the director completes the switch at its next scene change.
+    bool isFinished() const { return finished_; }
 
+    // Called by the director as the transition becomes the running scene; `cleanupOutScene`
+    // says whether the outgoing scene is cleaned up when it leaves (not when it stays pushed).
+    void start(Scene* outScene, bool cleanupOutScene);
+
+    // The outgoing scene starts leaving, the incoming one enters.
     void onEnter() override;
+    // The outgoing scene leaves, the incoming one's entering transition is over.
     void onExit() override;
-    void cleanup() override;
-
-    // The director calls this when the transition becomes the running scene.
-    void start(Scene* outScene);
 
 protected:
-    // Progress 0..1 of the visual effect; nothing by default.
+    TransitionScene() = default;
+    // Progress 0..1 of the effect, each frame; nothing by default.
     virtual void progress(float t);
 
 private:
     void tick(float dt);
-    void finish();
 
     Scene* inScene_ = nullptr;
     Scene* outScene_ = nullptr;
+    bool cleanupOutScene_ = true;
     float duration_ = 0;
     float elapsed_ = 0;
     bool finished_ = false;
@@ -54,21 +59,20 @@ private:
 class TransitionCrossFade : public TransitionScene {
 public:
     static TransitionCrossFade* create(float duration, Scene* inScene);
-
-protected:
-    void progress(float t) override;
 };
 
-// The incoming scene moves in from the left (MoveInL) or from the right (MoveInR).
+// The incoming scene slides in from the left edge of the window to its place.
 class TransitionMoveInL : public TransitionScene {
 public:
     static TransitionMoveInL* create(float duration, Scene* inScene);
 
 protected:
     void progress(float t) override;
+    // Where the incoming scene starts, in x.
     virtual float startX() const;
 };
 
+// The incoming scene slides in from the right edge.
 class TransitionMoveInR : public TransitionMoveInL {
 public:
     static TransitionMoveInR* create(float duration, Scene* inScene);
@@ -77,19 +81,10 @@ protected:
     float startX() const override;
 };
 
-// Flips horizontally: the outgoing scene turns away in the first half, the incoming one in
-// during the second.
+// Turns the outgoing scene away about the vertical axis, then the incoming one in.
 class TransitionFlipX : public TransitionScene {
 public:
-    enum class Orientation { LeftOver, RightOver };
-    static TransitionFlipX* create(float duration, Scene* inScene, Orientation orientation = Orientation::RightOver);
-    Orientation getOrientation() const { return orientation_; }
-
-protected:
-    void progress(float t) override;
-
-private:
-    Orientation orientation_ = Orientation::RightOver;
+    static TransitionFlipX* create(float duration, Scene* inScene);
 };
 
 // Tiles of the outgoing scene fade out toward the top right.

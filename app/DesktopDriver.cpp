@@ -1,0 +1,111 @@
+#include "DesktopDriver.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "ClientStart.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/TreeDump.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, float& width, float& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
+}  // namespace
+
+void printUsage(std::ostream& out) {
+    out << "usage: pdk-client [options]\n"
+           "  --size WxH    window (frame) size in pixels, default 800x480\n"
+           "  --fast        run frames as fast as possible instead of in real time\n"
+           "  --frames N    stop after N frames\n"
+           "  --seconds S   stop after S seconds of engine time\n"
+           "  --dump        print the node tree of the running scene at the end\n"
+           "  --help        show this text\n";
+}
+
+std::optional<DriverOptions> parseOptions(const std::vector<std::string>& arguments, std::ostream& errors) {
+    DriverOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 < arguments.size()) return &arguments[++i];
+            errors << "pdk-client: " << argument << " needs a value\n";
+            return nullptr;
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--fast") {
+            options.fast = true;
+        } else if (argument == "--dump") {
+            options.dump = true;
+        } else if (argument == "--size") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!parseSize(*text, options.frameWidth, options.frameHeight)) {
+                errors << "pdk-client: bad size '" << *text << "' (expected WxH)\n";
+                return std::nullopt;
+            }
+        } else if (argument == "--frames") {
+            const std::string* text = value();
+            std::uint64_t frames = 0;
+            if (!text) return std::nullopt;
+            if (!parseNumber(*text, frames)) {
+                errors << "pdk-client: bad frame count '" << *text << "'\n";
+                return std::nullopt;
+            }
+            options.maxFrames = frames;
+        } else if (argument == "--seconds") {
+            const std::string* text = value();
+            double seconds = 0;
+            if (!text) return std::nullopt;
+            if (!parseNumber(*text, seconds) || seconds < 0) {
+                errors << "pdk-client: bad seconds '" << *text << "'\n";
+                return std::nullopt;
+            }
+            options.maxSeconds = seconds;
+        } else {
+            errors << "pdk-client: unknown option '" << argument << "'\n";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int runDriver(const DriverOptions& options, std::ostream& out) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(options.frameWidth, options.frameHeight);
+    director->setAnimationInterval(1.0 / 30);
+    startClient();
+
+    engine::Director::LoopLimits limits;
+    limits.realTime = !options.fast;
+    limits.maxFrames = options.maxFrames;
+    limits.maxSeconds = options.maxSeconds;
+    director->runMainLoop(limits);
+
+    if (options.dump) {
+        if (engine::Scene* scene = director->getRunningScene())
+            out << engine::dumpTree(scene);
+        else
+            out << "(no running scene)\n";
+    }
+    engine::Director::reset();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct DriverOptions {
+    float frameWidth = 800;
+    float frameHeight = 480;
+    bool fast = false;
+    std::optional<std::uint64_t> maxFrames;
+    std::optional<double> maxSeconds;
+    bool dump = false;
+    bool help = false;
+};
+
+// Reads the command line; on a bad argument returns nothing and writes why to `errors`.
+std::optional<DriverOptions> parseOptions(const std::vector<std::string>& arguments, std::ostream& errors);
+
+void printUsage(std::ostream& out);
+
+// Sets up the director with the frame size, starts the client and runs the main loop until
+// the client ends it or a limit is reached; then prints the tree dump if asked. Returns the
+// process exit code.
+int runDriver(const DriverOptions& options, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "engine/Application.h"
+
+namespace engine {
+
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application() { current = this; }
+
+Application::~Application() {
+    if (current == this) current = nullptr;
+}
+
+Application* Application::getInstance() { return current; }
+
+int Application::run() { return applicationDidFinishLaunching() ? 0 : 1; }
+
+}  // namespace engine
