@@ -1,0 +1,803 @@
+#include "table/HintEngine.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kAce = 14;
+constexpr int kTwo = 15;
+
+// Every rank beats it.
+const _Poker kAnyRank(3, 2);
+
+int freeCards(const PokerList& hand, int rank) {
+    return static_cast<int>(std::count_if(hand.begin(), hand.end(), [rank](const _Poker& card) {
+        return card.num == rank && !card.selected;
+    }));
+}
+
+// Marks up to `count` free cards of the rank, first in hand order; returns how many.
+int markUpTo(PokerList& hand, int rank, int count) {
+    int marked = 0;
+    for (_Poker& card : hand) {
+        if (marked == count) break;
+        if (card.num == rank && !card.selected) {
+            card.selected = true;
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+// Marks exactly `count` free cards of the rank, or none when there are fewer.
+bool markFree(PokerList& hand, int rank, int count) {
+    if (freeCards(hand, rank) < count) return false;
+    markUpTo(hand, rank, count);
+    return true;
+}
+
+void markRun(PokerList& hand, int low, int high, int perRank) {
+    for (int rank = low; rank <= high; ++rank) markUpTo(hand, rank, perRank);
+}
+
+bool anySelected(const PokerList& hand) {
+    return std::any_of(hand.begin(), hand.end(), [](const _Poker& card) { return card.selected; });
+}
+
+void clearSelected(PokerList& hand) {
+    for (_Poker& card : hand) card.selected = false;
+}
+
+std::vector<bool> saveMarks(const PokerList& hand) {
+    std::vector<bool> marks;
+    marks.reserve(hand.size());
+    for (const _Poker& card : hand) marks.push_back(card.selected);
+    return marks;
+}
+
+void restoreMarks(PokerList& hand, const std::vector<bool>& marks) {
+    auto mark = marks.begin();
+    for (_Poker& card : hand) card.selected = *mark++;
+}
+
+// The plane of the hand other than `plane`, from a hand of two or more planes.
+const _CARDSTYLE& otherPlane(const CardStyles& planes, const _CARDSTYLE& plane) {
+    return planes[planes[0].lowNum == plane.lowNum ? 1 : 0];
+}
+
+}  // namespace
+
+bool HintEngine::takeCandidate() {
+    if (!hintCycling) return true;
+    ++hintCount;
+    return hintCount >= hintTarget;
+}
+
+// A marking is offered only when it is a legal play; otherwise it is dropped.
+bool HintEngine::offer(SeatState& player, bool marked) {
+    if (!marked) return false;
+    if (acceptsSelection(player)) return true;
+    clearSelected(player.hand);
+    return false;
+}
+
+bool HintEngine::anyBomb(SeatState& player) {
+    return offer(player, bosbSelectRightCard(player, kAnyRank, groups.bombs, 0));
+}
+
+int HintEngine::singleSelectRightCard(SeatState& player, _Poker& key, const CardStyles& singles,
+                                      bool fromTop) {
+    PokerList& hand = player.hand;
+    if (singles.empty() || hand.empty()) return 0;
+    if (fromTop) {
+        _Poker& top = hand.back();
+        if (top.num <= key.num || top.selected || !takeCandidate()) return 0;
+        top.selected = true;
+        key = top;
+        return 1;
+    }
+    for (const _CARDSTYLE& g : singles) {
+        if (g.highNum <= key.num || freeCards(hand, g.highNum) == 0 || !takeCandidate()) continue;
+        for (_Poker& card : hand) {
+            if (card.num == g.highNum && !card.selected) {
+                card.selected = true;
+                key = card;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int HintEngine::doubleSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& pairs,
+                                      int type) {
+    const int need = type == 1 ? 1 : 2;
+    auto take = [&](int rank) {
+        return rank > key.num && freeCards(player.hand, rank) >= need && takeCandidate() &&
+               markFree(player.hand, rank, need);
+    };
+    // A single is answered first out of a pair of 2s.
+    const bool twosFirst = type == 1 && key.num <= kAce;
+    if (twosFirst) {
+        for (const _CARDSTYLE& g : pairs) {
+            if (g.highNum == kTwo && take(kTwo)) return 1;
+        }
+    }
+    for (const _CARDSTYLE& g : pairs) {
+        if (twosFirst && g.highNum == kTwo) continue;
+        if (take(g.highNum)) return 1;
+    }
+    return 0;
+}
+
+int HintEngine::threeSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& triples,
+                                     int type) {
+    PokerList& hand = player.hand;
+    for (const _CARDSTYLE& g : triples) {
+        const int rank = g.highNum;
+        if (rank <= key.num) continue;
+        if (type == 1) {
+            // One card; out of the first triple with a free card when this one is taken.
+            const _CARDSTYLE* from = freeCards(hand, rank) > 0 ? &g : nullptr;
+            for (auto t = triples.begin(); !from && t != triples.end(); ++t) {
+                if (freeCards(hand, t->highNum) > 0) from = &*t;
+            }
+            if (!from || !takeCandidate()) continue;
+            markUpTo(hand, from->highNum, 1);
+            return 1;
+        }
+        if (type == 2) {
+            // Two cards; the first two free cards among the triples when this one has none.
+            if (freeCards(hand, rank) >= 2) {
+                if (!takeCandidate()) continue;
+                markUpTo(hand, rank, 2);
+                return 1;
+            }
+            int available = 0;
+            for (const _CARDSTYLE& t : triples) available += freeCards(hand, t.highNum);
+            if (available < 2 || !takeCandidate()) continue;
+            int missing = 2;
+            for (const _CARDSTYLE& t : triples) missing -= markUpTo(hand, t.highNum, missing);
+            return 1;
+        }
+        if (freeCards(hand, rank) < 3 || !takeCandidate()) continue;
+        markUpTo(hand, rank, 3);
+        return 1;
+    }
+    return 0;
+}
+
+int HintEngine::bosbSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& bombs, int) {
+    for (const _CARDSTYLE& g : bombs) {
+        if (g.highNum > key.num && freeCards(player.hand, g.highNum) == 4 && takeCandidate()) {
+            markUpTo(player.hand, g.highNum, 4);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int HintEngine::doubleLinkSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& pairRuns,
+                                          int type) {
+    if (type == 4) return runAgainstRun(player, pairRuns, RunKind::PairRun);
+    const int need = type == 1 ? 1 : 2;
+    for (const _CARDSTYLE& run : pairRuns) {
+        for (int rank = run.lowNum; rank <= run.highNum; ++rank) {
+            if (rank > key.num && freeCards(player.hand, rank) >= need && takeCandidate()) {
+                markUpTo(player.hand, rank, need);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int HintEngine::linkSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& straights,
+                                    int type, bool topOnly) {
+    PokerList& hand = player.hand;
+    if (type == 3) return runAgainstRun(player, straights, RunKind::Straight);
+    if (type == 7) {
+        // The two lowest ranks of the first straight.
+        if (straights.empty()) return 0;
+        const int low = straights.front().lowNum;
+        if (freeCards(hand, low) == 0 || freeCards(hand, low + 1) == 0 || !takeCandidate()) return 0;
+        markUpTo(hand, low, 1);
+        markUpTo(hand, low + 1, 1);
+        return 1;
+    }
+    for (const _CARDSTYLE& s : straights) {
+        if (topOnly) {
+            // The top of a straight that stays one without it, or of the only straight.
+            if (s.highNum > key.num && (s.length() > 5 || straights.size() == 1) &&
+                freeCards(hand, s.highNum) > 0 && takeCandidate()) {
+                markUpTo(hand, s.highNum, 1);
+                return 1;
+            }
+            continue;
+        }
+        for (int rank = s.lowNum; rank <= s.highNum; ++rank) {
+            if (rank > key.num && freeCards(hand, rank) > 0 && takeCandidate()) {
+                markUpTo(hand, rank, 1);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int HintEngine::planeSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& planes,
+                                     int type) {
+    PokerList& hand = player.hand;
+    if (type >= 8) return runAgainstRun(player, planes, RunKind::Plane);
+    const int need = type <= 2 ? type : 3;
+    for (const _CARDSTYLE& p : planes) {
+        for (int rank = p.lowNum; rank <= p.highNum; ++rank) {
+            if (rank <= key.num) continue;
+            int from = freeCards(hand, rank) >= need ? rank : 0;
+            if (!from && type <= 2) {
+                // The rank as far above the low end of a plane, the planes taken from the first on.
+                const int offset = rank - p.lowNum;
+                for (auto q = planes.begin(); !from && q != planes.end(); ++q) {
+                    const int other = q->lowNum + offset;
+                    if (other <= q->highNum && freeCards(hand, other) >= need) from = other;
+                }
+            }
+            if (!from || !takeCandidate()) continue;
+            markUpTo(hand, from, need);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A run (straight, pair run, plane) on the desk answered by a longer or equal run of the hand that
+// ends higher. With cycling, the straight and pair-run answers walk the window up the run.
+int HintEngine::runAgainstRun(SeatState& player, CardStyles handRuns, RunKind kind) {
+    CardGroups handGroups = groups;
+    SplitCards(deskCards(), kind != RunKind::Straight);
+    const CardStyles& deskRuns = kind == RunKind::Straight ? groups.straights
+                                 : kind == RunKind::PairRun ? groups.pairRuns
+                                                            : groups.planes;
+    if (deskRuns.empty()) {
+        groups = std::move(handGroups);
+        return 0;
+    }
+    const int dl = deskRuns.front().lowNum;
+    const int dh = deskRuns.front().highNum;
+    groups = std::move(handGroups);
+
+    const int span = dh - dl;
+    const int perRank = kind == RunKind::Straight ? 1 : kind == RunKind::PairRun ? 2 : 3;
+    auto markWindow = [&](int low, int shift) {
+        const int from = std::max(low + shift, dl + 1);
+        for (int rank = from; rank <= from + span; ++rank) {
+            if (freeCards(player.hand, rank) < perRank) return 0;
+        }
+        markRun(player.hand, from, from + span, perRank);
+        return 1;
+    };
+    for (const _CARDSTYLE& run : handRuns) {
+        const int l = run.lowNum;
+        const int h = run.highNum;
+        if (!hintCycling) {
+            if (h - l >= span && h > dh) return markWindow(l, 0);
+            continue;
+        }
+        if (kind == RunKind::Plane) {
+            if (h - l >= span && h > dh && ++hintCount >= hintTarget) return markWindow(l, 0);
+            continue;
+        }
+        while (h - hintCount - l >= span && h > dh) {
+            ++hintCount;
+            if (hintCount >= hintTarget) return markWindow(l, hintCount - 1);
+        }
+        hintCount = 0;
+    }
+    return 0;
+}
+
+void HintEngine::AISelectPoker(SeatState& player, bool hintMode) {
+    if (deskCards().empty()) {
+        lead(player);
+    } else {
+        answerDesk(player, hintMode);
+    }
+    if (player.marksAsTouched) {
+        for (_Poker& card : player.hand) {
+            card.touched = card.selected;
+            card.selected = false;
+        }
+    }
+}
+
+void HintEngine::answerDesk(SeatState& player, bool hintMode) {
+    SplitCards(player.hand, hintMode);
+    const _Poker deskCard = deskCards().front();
+    auto first = [&](auto... steps) { return (offer(player, steps() != 0) || ...); };
+
+    switch (deskType()) {
+        case CT_SINGLE: {
+            _Poker key = deskCard;
+            if (player.nextSeatCards == 1) {
+                // The next seat holds one card: only the highest card of the hand may answer.
+                groups.clear();
+                for (const _Poker& card : player.hand) groups.singles.emplace_back(card.num, card.num);
+                offer(player, singleSelectRightCard(player, key, groups.singles, true));
+                return;
+            }
+            if (first([&] { return singleSelectRightCard(player, key, groups.singles, false); },
+                      [&] { return doubleSelectRightCard(player, deskCard, groups.pairs, 1); },
+                      [&] { return linkSelectRightCard(player, deskCard, groups.straights, 1, true); },
+                      [&] { return threeSelectRightCard(player, deskCard, groups.triples, 1); },
+                      [&] { return planeSelectRightCard(player, deskCard, groups.planes, 1); },
+                      [&] { return linkSelectRightCard(player, deskCard, groups.straights, 1, false); },
+                      [&] { return doubleLinkSelectRightCard(player, deskCard, groups.pairRuns, 1); })) {
+                return;
+            }
+            anyBomb(player);
+            return;
+        }
+        case CT_PAIR:
+            if (first([&] { return doubleSelectRightCard(player, deskCard, groups.pairs, 2); },
+                      [&] { return threeSelectRightCard(player, deskCard, groups.triples, 2); },
+                      [&] { return doubleLinkSelectRightCard(player, deskCard, groups.pairRuns, 2); },
+                      [&] { return planeSelectRightCard(player, deskCard, groups.planes, 2); })) {
+                return;
+            }
+            anyBomb(player);
+            return;
+        case CT_STRAIGHT:
+            if (!offer(player, linkSelectRightCard(player, kAnyRank, groups.straights, 3, false)) && hintMode) {
+                anyBomb(player);
+            }
+            return;
+        case CT_PAIR_RUN:
+            if (!offer(player, doubleLinkSelectRightCard(player, kAnyRank, groups.pairRuns, 4)) && hintMode) {
+                anyBomb(player);
+            }
+            return;
+        case CT_TRIPLE:
+            if (first([&] { return threeSelectRightCard(player, deskCard, groups.triples, 5); },
+                      [&] { return planeSelectRightCard(player, deskCard, groups.planes, 5); })) {
+                return;
+            }
+            anyBomb(player);
+            return;
+        case CT_TRIPLE_ONE: answerTripleWithOne(player); return;
+        case CT_TRIPLE_TWO: answerTripleWithTwo(player); return;
+        case CT_PLANE:
+            if (!offer(player, planeSelectRightCard(player, kAnyRank, groups.planes, 8))) anyBomb(player);
+            return;
+        case CT_PLANE_SINGLES:
+        case CT_PLANE_PAIRS: answerPlaneWithWings(player); return;
+        case CT_BOMB:
+            // The joker pair is never answered.
+            if (deskCards().size() > 2) offer(player, bosbSelectRightCard(player, deskCard, groups.bombs, 0));
+            return;
+        case CT_FOUR_TWO:
+        case CT_FOUR_THREE: anyBomb(player); return;
+        default: return;
+    }
+}
+
+void HintEngine::answerTripleWithOne(SeatState& player) {
+    PokerList& hand = player.hand;
+    const _Poker key = *std::next(deskCards().begin());
+    bool fromPlane = false;
+    if (!threeSelectRightCard(player, key, groups.triples, 6)) {
+        if (!planeSelectRightCard(player, key, groups.planes, 6)) {
+            anyBomb(player);
+            return;
+        }
+        fromPlane = true;
+    }
+    const std::vector<bool> tripleMarks = saveMarks(hand);
+    auto kicker = [&](auto step) {
+        if (step() && acceptsSelection(player)) return true;
+        restoreMarks(hand, tripleMarks);
+        return false;
+    };
+    const CardGroups& g = groups;
+    if (kicker([&] { return !g.singles.empty() && g.singles[0].highNum <= kAce &&
+                            markFree(hand, g.singles[0].highNum, 1); }) ||
+        kicker([&] { return !g.pairs.empty() && g.pairs[0].highNum <= kAce && markFree(hand, g.pairs[0].highNum, 1); }) ||
+        kicker([&] { return linkSelectRightCard(player, kAnyRank, g.straights, 1, false) != 0; }) ||
+        kicker([&] { return doubleLinkSelectRightCard(player, kAnyRank, g.pairRuns, 1) != 0; }) ||
+        kicker([&] { return (fromPlane || g.triples.size() >= 2) &&
+                            threeSelectRightCard(player, kAnyRank, g.triples, 1) != 0; }) ||
+        kicker([&] { return (!fromPlane || g.planes.size() >= 2) &&
+                            planeSelectRightCard(player, kAnyRank, g.planes, 1) != 0; })) {
+        return;
+    }
+    clearSelected(hand);
+    anyBomb(player);
+}
+
+void HintEngine::answerTripleWithTwo(SeatState& player) {
+    PokerList& hand = player.hand;
+    const _Poker key = *std::next(deskCards().begin(), 2);
+    bool fromPlane = false;
+    _Poker planeKey = kAnyRank;
+    if (!threeSelectRightCard(player, key, groups.triples, 7)) {
+        if (!planeSelectRightCard(player, key, groups.planes, 7)) {
+            anyBomb(player);
+            return;
+        }
+        fromPlane = true;
+        // Wings out of a plane come from above the chosen triple.
+        planeKey = *std::find_if(hand.begin(), hand.end(), [](const _Poker& card) { return card.selected; });
+    }
+    const std::vector<bool> tripleMarks = saveMarks(hand);
+    auto wings = [&](auto step) {
+        if (step() && acceptsSelection(player)) return true;
+        restoreMarks(hand, tripleMarks);
+        return false;
+    };
+    const CardGroups& g = groups;
+    if (wings([&] { return g.singles.size() >= 2 && markFree(hand, g.singles[0].highNum, 1) &&
+                           markFree(hand, g.singles[1].highNum, 1); }) ||
+        wings([&] { return !g.pairs.empty() && markFree(hand, g.pairs[0].highNum, 2); }) ||
+        wings([&] { return doubleLinkSelectRightCard(player, kAnyRank, g.pairRuns, 2) != 0; }) ||
+        wings([&] { return (fromPlane || g.triples.size() >= 2) &&
+                           threeSelectRightCard(player, kAnyRank, g.triples, 2) != 0; }) ||
+        wings([&] { return planeSelectRightCard(player, planeKey, g.planes, 2) != 0; }) ||
+        wings([&] { return linkSelectRightCard(player, kAnyRank, g.straights, 7, false) != 0; })) {
+        return;
+    }
+    clearSelected(hand);
+    anyBomb(player);
+}
+
+void HintEngine::answerPlaneWithWings(SeatState& player) {
+    CardGroups handGroups = groups;
+    SplitCards(deskCards(), true);
+    if (groups.planes.empty()) {
+        groups = std::move(handGroups);
+        return;
+    }
+    const _CARDSTYLE deskPlane = groups.planes.front();
+    groups = std::move(handGroups);
+
+    const int n = deskPlane.length();
+    const auto chosen = std::find_if(groups.planes.begin(), groups.planes.end(), [&](const _CARDSTYLE& p) {
+        return p.length() >= n && p.highNum > deskPlane.highNum;
+    });
+    auto lowestBomb = [&] {
+        clearSelected(player.hand);
+        return offer(player, !groups.bombs.empty() && markFree(player.hand, groups.bombs[0].highNum, 4));
+    };
+    if (chosen == groups.planes.end()) {
+        lowestBomb();
+        return;
+    }
+    const int from = std::max(chosen->lowNum, deskPlane.lowNum + 1);
+    markRun(player.hand, from, from + n - 1, 3);
+    const bool done = deskType() == CT_PLANE_SINGLES ? planeWingsSingles(player, n, *chosen)
+                                                     : planeWingsPairs(player, n, *chosen);
+    if (!done) lowestBomb();
+}
+
+// Wings of one card per triple for the marked plane; false when no wings make a legal play.
+bool HintEngine::planeWingsSingles(SeatState& player, int n, const _CARDSTYLE& plane) {
+    PokerList& hand = player.hand;
+    const CardGroups& g = groups;
+    const std::vector<bool> planeMarks = saveMarks(hand);
+    auto wings = [&](auto step) {
+        step();
+        if (acceptsSelection(player)) return true;
+        restoreMarks(hand, planeMarks);
+        return false;
+    };
+    const int singles = static_cast<int>(g.singles.size());
+    auto markSingles = [&](int count) {
+        for (int i = 0; i < count && i < singles; ++i) markUpTo(hand, g.singles[i].highNum, 1);
+    };
+    // Every single, then up to `perRank` cards of each of `ranks` until n wing cards.
+    auto fillFrom = [&](const std::vector<int>& ranks, int perRank) {
+        markSingles(singles);
+        int missing = n - singles;
+        for (int rank : ranks) {
+            if (missing <= 0) break;
+            missing -= markUpTo(hand, rank, std::min(perRank, missing));
+        }
+    };
+    auto ranksOf = [](const CardStyles& v, bool topOnly) {
+        std::vector<int> ranks;
+        for (const _CARDSTYLE& s : v) ranks.push_back(topOnly ? s.highNum : s.lowNum);
+        return ranks;
+    };
+
+    if (singles >= n) return wings([&] { markSingles(n); });
+    if (!g.straights.empty() && wings([&] {
+            markSingles(singles);
+            const _CARDSTYLE& straight = g.straights.front();
+            markRun(hand, straight.lowNum, std::min(straight.highNum, straight.lowNum + n - 2 - singles), 1);
+        })) {
+        return true;
+    }
+    if (!g.pairs.empty() && wings([&] {
+            // One card of each pair first, then the second cards.
+            const std::vector<int> ranks = ranksOf(g.pairs, true);
+            markSingles(singles);
+            int missing = n - singles;
+            for (int round = 0; round < 2; ++round) {
+                for (int rank : ranks) {
+                    if (missing > 0) missing -= markUpTo(hand, rank, 1);
+                }
+            }
+        })) {
+        return true;
+    }
+    if (!g.pairRuns.empty() && wings([&] { fillFrom(ranksOf(g.pairRuns, true), 2); })) return true;
+    if (g.triples.size() >= 2 && wings([&] { fillFrom(ranksOf(g.triples, true), 2); })) return true;
+    if (g.planes.size() >= 2 && wings([&] { fillFrom({otherPlane(g.planes, plane).lowNum}, 2); })) return true;
+    return false;
+}
+
+// Wings of two cards per triple for the marked plane; false when no wings make a legal play (the
+// lowest bomb, if any, then stands in for the plane).
+bool HintEngine::planeWingsPairs(SeatState& player, int n, const _CARDSTYLE& plane) {
+    PokerList& hand = player.hand;
+    const CardGroups& g = groups;
+    const std::vector<bool> planeMarks = saveMarks(hand);
+    auto wings = [&](auto step) {
+        step();
+        if (acceptsSelection(player)) return true;
+        restoreMarks(hand, planeMarks);
+        return false;
+    };
+    const int singles = static_cast<int>(g.singles.size());
+    const int pairs = static_cast<int>(g.pairs.size());
+    auto markPairs = [&](int count) {
+        for (int i = 0; i < count && i < pairs; ++i) markUpTo(hand, g.pairs[i].highNum, 2);
+    };
+    // Both cards of every pair, then two cards of each of `ranks` until n wing pairs.
+    auto fillFrom = [&](const std::vector<int>& ranks) {
+        markPairs(pairs);
+        int missing = n - pairs;
+        for (int rank : ranks) {
+            if (missing <= 0) break;
+            if (markFree(hand, rank, 2)) --missing;
+        }
+    };
+
+    if (singles >= 2 * n) {
+        return wings([&] {
+            for (int i = 0; i < 2 * n; ++i) markUpTo(hand, g.singles[i].highNum, 1);
+        });
+    }
+    if (pairs >= n) return wings([&] { markPairs(n); });
+    if (!g.straights.empty() && wings([&] {
+            const _CARDSTYLE& straight = g.straights.front();
+            markRun(hand, straight.lowNum, std::min(straight.highNum, straight.lowNum + 2 * n - 1), 1);
+        })) {
+        return true;
+    }
+    if ((g.pairRuns.size() > 1 || (!g.pairRuns.empty() && g.pairRuns[0].length() >= n)) && wings([&] {
+            std::vector<int> ranks;
+            for (const _CARDSTYLE& run : g.pairRuns) {
+                for (int rank = run.highNum; rank >= run.lowNum; --rank) ranks.push_back(rank);
+            }
+            fillFrom(ranks);
+        })) {
+        return true;
+    }
+    if (g.triples.size() >= 2 && wings([&] {
+            std::vector<int> ranks;
+            for (const _CARDSTYLE& t : g.triples) ranks.push_back(t.highNum);
+            fillFrom(ranks);
+        })) {
+        return true;
+    }
+    if (g.planes.size() >= 2) {
+        const _CARDSTYLE& other = otherPlane(g.planes, plane);
+        if (wings([&] {
+                std::vector<int> ranks;
+                for (int rank = other.lowNum; rank <= other.highNum; ++rank) ranks.push_back(rank);
+                fillFrom(ranks);
+            })) {
+            return true;
+        }
+    }
+    if (!g.bombs.empty()) return false;
+
+    // No bomb: the plane with whatever cards the hand can spare, in a hand large enough for it.
+    return static_cast<int>(hand.size()) >= 5 * n && wings([&] {
+            int missing = 2 * n;
+            for (const _CARDSTYLE& s : g.singles) {
+                if (missing > 0) missing -= markUpTo(hand, s.highNum, 1);
+            }
+            for (const CardStyles* v : {&g.pairs, &g.triples, &g.pairRuns}) {
+                for (const _CARDSTYLE& s : *v) {
+                    if (missing > 0) missing -= markUpTo(hand, s.highNum, missing);
+                }
+            }
+        });
+}
+
+void HintEngine::lead(SeatState& player) {
+    SplitCards(player.hand, false);
+    PokerList& hand = player.hand;
+    const CardGroups& g = groups;
+    const int cards = player.pokerNum;
+    auto propose = [&](auto mark) {
+        mark();
+        return offer(player, anySelected(hand));
+    };
+    auto markSingles = [&](int count) {
+        for (int i = 0; i < count; ++i) markUpTo(hand, g.singles[i].highNum, 1);
+    };
+    auto markPairs = [&](int count) {
+        for (int i = 0; i < count; ++i) markUpTo(hand, g.pairs[i].highNum, 2);
+    };
+    const int singles = static_cast<int>(g.singles.size());
+    const int pairs = static_cast<int>(g.pairs.size());
+
+    if (!g.planes.empty()) {
+        const _CARDSTYLE plane = g.planes.front();
+        const int n = plane.length();
+        auto markPlane = [&] { markRun(hand, plane.lowNum, plane.highNum, 3); };
+        if ((n == 4 || cards <= 5 * n) && propose([&] {
+                for (_Poker& card : hand) card.selected = true;
+            })) {
+            return;
+        }
+        if (singles >= 2 * n && propose([&] {
+                markPlane();
+                markSingles(2 * n);
+            })) {
+            return;
+        }
+        if (pairs >= n && propose([&] {
+                markPlane();
+                markPairs(n);
+            })) {
+            return;
+        }
+    }
+    if (!g.triples.empty()) {
+        const int triple = g.triples.front().highNum;
+        if (singles > 1 && propose([&] {
+                markUpTo(hand, triple, 3);
+                markSingles(2);
+            })) {
+            return;
+        }
+        if (pairs > 0 && (g.pairs[0].highNum <= kAce || cards <= 7) && propose([&] {
+                markUpTo(hand, triple, 3);
+                markPairs(1);
+            })) {
+            return;
+        }
+        if (cards <= 4 && propose([&] {
+                markUpTo(hand, triple, 3);
+                markSingles(std::min(singles, 1));
+            })) {
+            return;
+        }
+    }
+    if (!g.pairRuns.empty() && propose([&] { markRun(hand, g.pairRuns[0].lowNum, g.pairRuns[0].highNum, 2); })) {
+        return;
+    }
+    if (!g.straights.empty() && propose([&] { markRun(hand, g.straights[0].lowNum, g.straights[0].highNum, 1); })) {
+        return;
+    }
+    if (singles > 0 || pairs > 0) {
+        if (player.nextSeatCards == 1) {
+            // The next seat holds one card: a pair, or else the highest single.
+            if (pairs > 0) {
+                offer(player, doubleSelectRightCard(player, kAnyRank, g.pairs, 2));
+                return;
+            }
+            if (propose([&] { markUpTo(hand, g.singles.back().highNum, 1); })) return;
+        }
+        const bool acesOnly = pairs == 1 && g.pairs[0].highNum > 13;
+        if (((acesOnly && singles > 0) || (singles > 2 && g.singles[0].highNum <= 13)) &&
+            propose([&] { markSingles(1); })) {
+            return;
+        }
+        if (pairs > 0 && propose([&] { markPairs(1); })) return;
+        if (singles > 0 && propose([&] { markSingles(1); })) return;
+    }
+    if (!g.bombs.empty()) propose([&] { markUpTo(hand, g.bombs[0].highNum, 4); });
+}
+
+bool HintEngine::pressHint(SeatState& own) {
+    auto marked = [&own] {
+        return std::any_of(own.hand.begin(), own.hand.end(),
+                           [](const _Poker& card) { return card.touched || card.selected; });
+    };
+    hintCycling = true;
+    ++hintTarget;
+    hintCount = 0;
+    AISelectPoker(own, true);
+    // The count runs on through the robot-mode answers.
+    if (!marked()) AISelectPoker(own, false);
+    hintCycling = false;
+    if (marked()) return true;
+    hintTarget = 0;
+    hintCount = 0;
+    return false;
+}
+
+bool HintEngine::probeCanPlay(const SeatState& seat) {
+    PokerList hand = seat.hand;
+    clearSelected(hand);
+    SeatState scratch{hand, seat.pokerNum, seat.viewId, seat.nextSeatCards, false};
+    hintCycling = false;
+    AISelectPoker(scratch, true);
+    if (!anySelected(hand)) AISelectPoker(scratch, false);
+    hintCycling = false;
+    return anySelected(hand);
+}
+
+int HintEngine::isLastCard(const SeatState& player) {
+    PokerList hand = player.hand;
+    clearSelected(hand);
+    SeatState scratch{hand, player.pokerNum, player.viewId, player.nextSeatCards, false};
+    AISelectPoker(scratch, false);
+    const CardGroups& g = groups;
+    const int cards = player.pokerNum;
+
+    bool last = false;
+    if (!deskCards().empty()) {
+        const bool sameSize = cards == static_cast<int>(deskCards().size());
+        auto one = [&](const CardStyles& v) { return v.size() == 1 && sameSize; };
+        if (cards == 4 && g.bombs.size() == 1) {
+            last = true;
+        } else {
+            switch (deskType()) {
+                case CT_SINGLE: last = cards == 1; break;
+                case CT_PAIR: last = one(g.pairs); break;
+                case CT_STRAIGHT: last = one(g.straights); break;
+                case CT_PAIR_RUN: last = one(g.pairRuns); break;
+                case CT_TRIPLE_TWO: last = one(g.triples); break;
+                case CT_PLANE_SINGLES:
+                case CT_PLANE_PAIRS: last = one(g.planes); break;
+                case CT_BOMB: last = one(g.bombs); break;
+                default: break;
+            }
+        }
+    } else {
+        const bool noSingles = g.singles.empty(), noPairs = g.pairs.empty(), noTriples = g.triples.empty();
+        const bool noPairRuns = g.pairRuns.empty(), noPlanes = g.planes.empty(), noBombs = g.bombs.empty();
+        const bool onePlane = g.planes.size() == 1 && g.planes[0].length() >= 3;
+        const bool loneStraight =
+            g.straights.size() == 1 && noSingles && noPairs && noTriples && noPairRuns && noBombs;
+        switch (cards) {
+            case 1: last = true; break;
+            case 2: last = !noPairs; break;
+            case 3: last = !noTriples; break;
+            case 4: last = !noTriples || !g.pairRuns.empty() || !noBombs; break;
+            case 5: last = !noTriples || !g.straights.empty(); break;
+            case 6:
+                last = !noPlanes || (!noPairRuns && noSingles && noPairs) || (!g.straights.empty() && noSingles);
+                break;
+            case 7: last = !noPlanes || (!g.straights.empty() && noSingles && noPairs); break;
+            case 8:
+                last = !noPlanes || (!g.straights.empty() && noSingles && noPairs && noTriples) ||
+                       (g.pairRuns.size() == 1 && noSingles && noPairs && noBombs);
+                break;
+            case 9: last = !noPlanes || loneStraight; break;
+            case 10: last = (!noPlanes && noBombs) || loneStraight; break;
+            case 11:
+            case 12: last = onePlane || (loneStraight && noPlanes); break;
+            case 13:
+            case 14:
+            case 15: last = onePlane && noBombs; break;
+            default: break;
+        }
+    }
+    if (!last) return 0;
+    if (!deskCards().empty()) return 1;  // the probe has already found the hand beats the desk
+    // A lead goes out at once only when the whole hand is one legal play.
+    for (_Poker& card : hand) card.selected = true;
+    return acceptsSelection(scratch) ? 1 : 0;
+}
+
+void HintEngine::acceptPlay(const PlayVerdict& play) {
+    setDesk(play.cards);
+    hintTarget = 0;
+    hintCount = 0;
+}
