@@ -1,7 +1,17 @@
 #include "core/Global.h"
 
+#include "Match.pb.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/Util.h"
+#include "core/gameData.h"
+#include "engine/Log.h"
+#include "ted.pb.h"
+
 #include <array>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
 
 namespace {
 
@@ -30,7 +40,139 @@ const std::array<const char*, 23> kRankTitles = {
     "世锦赛亚军", "世锦赛冠军", "奥运会季军", "奥运会亚军", "奥运会冠军",
 };
 
+// Adds a signed amount to a counter with wrap-around, as the 32-bit counters of the device do.
+template <typename Counter>
+void addTo(Counter& counter, std::int64_t amount) {
+    using Unsigned = std::make_unsigned_t<Counter>;
+    counter = static_cast<Counter>(static_cast<Unsigned>(counter) + static_cast<Unsigned>(amount));
+}
+
+// Applies a prize with sign +1 or -1; false for an unknown kind.
+bool applyPrize(const QZMatchProto::Award& award, int sign) {
+    _LOGININ_INFO& login = NetDataManagement::shareDateMange()->loginRecord.body;
+    playerInfo* own = gameData::sharedGameData()->ownPlayer;
+    const std::int64_t amount = sign * static_cast<std::int64_t>(award.count());
+    switch (award.type()) {
+        case 1:
+            addTo(login.coin, amount);
+            if (own != nullptr) addTo(own->coins, amount);
+            return true;
+        case 2:
+            addTo(login.charge_num, amount);
+            if (own != nullptr) addTo(own->phone_vouchers, amount);
+            return true;
+        case 3:
+            if (sign > 0) addTo(login.noad_num, amount);
+            return true;
+        case 4:
+            addTo(login.gift_car, amount);
+            return true;
+        case 5:
+            addTo(login.gift_plane, amount);
+            return true;
+        case 6:
+            addTo(login.gift_house, amount);
+            return true;
+        case 7:
+            addTo(login.goods6, amount);
+            addTo(NetDataManagement::shareDateMange()->hornCount, amount);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+playerInfo* Global::initPlayer(const S_PDK_USER_INFO& info) {
+    playerInfo* player = playerInfo::create();
+    MyLog("Global::initPlayer", "info.user_id()=", info.user_id());
+    MyLog("Global::initPlayer", "info.view_id()=", static_cast<int>(info.view_id()));
+
+    player->user_id = info.user_id();
+    player->image_id = info.image_id();
+    player->nickname = info.user_name();
+    player->sex = static_cast<std::int32_t>(info.sex());
+    player->coins = info.coins();
+    player->ingots = static_cast<std::int32_t>(info.goldingot());
+    player->score = info.score();
+    player->phone_vouchers = info.phone_vouchers();
+    player->win = static_cast<std::int32_t>(info.win());
+    player->fail = static_cast<std::int32_t>(info.fail());
+    player->table_id = static_cast<std::int32_t>(info.table_id());
+    player->room_id = info.room_id();
+    player->view_id = static_cast<std::int32_t>(info.view_id());
+    player->state = info.state();
+    player->pokerNum = info.pokernum();
+    player->isTrusteeship = info.istrusteeship() != 0;
+    player->isOffLine = info.isoffline() != 0;
+    player->position_id = static_cast<std::uint8_t>(info.position_id());
+    player->is_vip = info.is_vip() != 0;
+    player->vip_level = info.vip_level();
+    player->age = static_cast<std::uint8_t>(info.age());
+    for (int i = 0; i < info.giftnum_size() && i < static_cast<int>(player->giftNum.size()); ++i) {
+        player->giftNum[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(info.giftnum(i));
+    }
+    player->addr = info.addr();
+    player->tel = info.tel();
+    player->note = info.note();
+
+    gameData* game = gameData::sharedGameData();
+    for (engine::Ref* object : *game->players) {
+        auto* seated = static_cast<playerInfo*>(object);
+        if (seated->view_id != player->view_id) {
+            continue;
+        }
+        MyLog("Global::initPlayer error", "player->userid=", player->user_id);
+        MyLog("Global::initPlayer error", "playertemp->userid=", seated->user_id);
+        return seated->seatNode != nullptr ? nullptr : seated;
+    }
+
+    if (player->user_id == 0) {
+        MyLog("Global::initPlayer", "playerUserID is zero", 0);
+        return nullptr;
+    }
+    if (player->nickname.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "跑得快%d", player->user_id);
+        player->nickname = Util::a2u(name);
+    }
+    game->players->addObject(player);
+    ENGINE_ASSERT(game->players->count() <= gameData::kMaxPlayers, "initPlayer The number of users is greater than 3.");
+    if (player->user_id == NetDataManagement::shareDateMange()->selfUserId) {
+        game->ownPlayer = player;
+    }
+    return player;
+}
+
+std::string Global::getGoodsTypeString(const QZMatchProto::Award& award, bool amountFirst) {
+    const char* format = nullptr;
+    switch (award.type()) {
+        case 1: format = amountFirst ? "%u金币 " : "金币+%u "; break;
+        case 2: format = amountFirst ? "%u话费券 " : "话费券+%u "; break;
+        case 3: format = amountFirst ? "%u记牌器 " : "记牌器+%u天 "; break;
+        case 4: format = amountFirst ? "%u汽车 " : "汽车+%u "; break;
+        case 5: format = amountFirst ? "%u红包 " : "红包+%u "; break;
+        case 6: format = amountFirst ? "%u别墅 " : "别墅+%u "; break;
+        case 7: format = amountFirst ? "%u喇叭 " : "喇叭+%u "; break;
+        default: return " ";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, format, award.count());
+    return text;
+}
+
+int Global::addGoodsType(const QZMatchProto::Award& award) {
+    return applyPrize(award, +1) ? 1 : 0;
+}
+
+int Global::subGoodsType(const QZMatchProto::Award& award) {
+    return applyPrize(award, -1) ? 1 : 0;
+}
+
+int getSelfLoginCoins() {
+    return NetDataManagement::shareDateMange()->loginRecord.body.coin;
+}
 
 int Global::getWordNum(std::string_view text) {
     text = untilTerminator(text);

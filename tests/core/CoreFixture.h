@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "engine/Ref.h"
 #include "engine/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace coretest {
 
 // A fresh writable directory (and an empty packaged resource root, for tests that ship
 // their own files), removed afterwards; the engine's file utilities and settings point there.
+// Objects autoreleased by a test are released at its end.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,6 +29,7 @@ protected:
         engine::SettingsStore::resetInstance();
     }
     void TearDown() override {
+        engine::AutoreleasePool::getInstance().drain();  // as the end of a frame does
         engine::SettingsStore::resetInstance();
         engine::FileUtils::resetInstance();
         std::error_code error;
