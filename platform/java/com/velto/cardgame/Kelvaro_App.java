@@ -16,6 +16,11 @@ public class Kelvaro_App {
     private static volatile boolean activityPresent = true;
     private static volatile String lastReportAnswer = "";
 
+    /** Loads the client library, as the host app does before its activity starts. */
+    public static void loadClientLibrary(String path) {
+        System.load(path);
+    }
+
     public static Object rtnActivity() {
         return activityPresent ? activity : null;
     }

@@ -1,0 +1,128 @@
+#include "support/ClientHarness.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/JavaCallbacks.h"
+#include "engine/AudioEngine.h"
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/KeypadDispatcher.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/TreeDump.h"
+#include "platform/WorkerClock.h"
+
+namespace testsupport {
+
+namespace {
+
+std::filesystem::path makeTemporaryDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pdk-client-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("ClientHarness: cannot make a temporary directory");
+    return pattern;
+}
+
+void resetEngineServices() {
+    engine::Director::reset();
+    engine::SettingsStore::resetInstance();
+    engine::CredentialStore::resetInstance();
+    engine::AudioEngine::resetInstance();
+    engine::FileUtils::resetInstance();
+}
+
+engine::Node* findText(engine::Node* node, const std::string& text) {
+    if (!node) return nullptr;
+    if (node->describe().find(text) != std::string::npos) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findText(child, text)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+ClientHarness::ClientHarness() : ClientHarness(Options{}) {}
+
+ClientHarness::ClientHarness(const Options& options)
+    : writableDir_(makeTemporaryDirectory()),
+      host_(std::make_shared<platform::LocalJavaHost>()),
+      clock_(std::make_shared<platform::VirtualClock>()),
+      clockStart_(clock_->now()) {
+    resetEngineServices();
+    engine::FileUtils::getInstance()->setWritablePath(writableDir_.string());
+    if (!options.resourceRoot.empty()) engine::FileUtils::getInstance()->setResourceRoot(options.resourceRoot);
+    platform::JavaHost::setCurrent(host_);
+    platform::WorkerClock::setCurrent(clock_);
+    platform::Analytics::reset();
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(options.frameWidth, options.frameHeight);
+    director->setDesignResolutionSize(800, 480);
+}
+
+ClientHarness::~ClientHarness() {
+    resetEngineServices();
+    JavaCallbacks::clearHandlers();
+    platform::Analytics::reset();
+    platform::JavaHost::setCurrent(nullptr);
+    platform::WorkerClock::setCurrent(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(writableDir_, ignored);
+}
+
+engine::Director& ClientHarness::director() { return *engine::Director::getInstance(); }
+
+void ClientHarness::runScene(engine::Scene* scene) {
+    director().runWithScene(scene);
+    advanceFrames(1);
+}
+
+void ClientHarness::advanceFrames(int frames) {
+    engine::Director& d = director();
+    for (int i = 0; i < frames; ++i) {
+        // The worker clock follows the summed engine time, so rounding does not drift.
+        engineSeconds_ += d.getAnimationInterval();
+        const auto target = clockStart_ + std::chrono::round<platform::WorkerClock::Duration>(
+                                              std::chrono::duration<double>(engineSeconds_));
+        clock_->advance(target - clock_->now());
+        d.mainLoopStep();
+    }
+}
+
+void ClientHarness::advanceSeconds(double seconds) {
+    advanceFrames(static_cast<int>(std::ceil(seconds / director().getAnimationInterval() - 1e-9)));
+}
+
+engine::Node* ClientHarness::findByTagPath(std::initializer_list<int> tags) const {
+    engine::Node* node = engine::Director::getInstance()->getRunningScene();
+    for (int tag : tags) {
+        if (!node) return nullptr;
+        node = node->getChildByTag(tag);
+    }
+    return node;
+}
+
+engine::Node* ClientHarness::findByText(const std::string& text) const {
+    return findText(engine::Director::getInstance()->getRunningScene(), text);
+}
+
+std::string ClientHarness::dump() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? engine::dumpTree(scene) : std::string();
+}
+
+bool ClientHarness::tap(const engine::Node* node) {
+    if (!node) return false;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    director().getTouchDispatcher()->simulateTap(centre);
+    return true;
+}
+
+void ClientHarness::pressBack() { director().getKeypadDispatcher()->dispatchBackClicked(); }
+
+}  // namespace testsupport

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Analytics.h"
+#include "platform/LocalJavaHost.h"
+#include "platform/VirtualClock.h"
+
+namespace engine {
+class Director;
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace testsupport {
+
+// A client under test: a fresh director (window 800 x 480), a temporary writable directory, the
+// local Java host and the virtual worker clock installed as the process-wide ones. Everything is
+// put back on destruction. One frame advances engine time and the worker clock by the animation
+// interval (workers first, then the main-loop step).
+class ClientHarness {
+public:
+    struct Options {
+        float frameWidth = 800;
+        float frameHeight = 480;
+        // Empty: the build's resource roots.
+        std::string resourceRoot;
+    };
+
+    ClientHarness();
+    explicit ClientHarness(const Options& options);
+    ~ClientHarness();
+    ClientHarness(const ClientHarness&) = delete;
+    ClientHarness& operator=(const ClientHarness&) = delete;
+
+    const std::filesystem::path& writableDir() const { return writableDir_; }
+    platform::LocalJavaHost& host() { return *host_; }
+    platform::VirtualClock& clock() { return *clock_; }
+    engine::Director& director();
+
+    // Runs the scene as the first scene (it is on stage after one frame, which this runs).
+    void runScene(engine::Scene* scene);
+    void advanceFrames(int frames = 1);
+    // Whole frames until at least `seconds` of engine time have passed.
+    void advanceSeconds(double seconds);
+
+    // From the running scene down through the children with these tags; null when one is missing.
+    engine::Node* findByTagPath(std::initializer_list<int> tags) const;
+    // The first node, depth first from the running scene, whose own description contains `text`
+    // (a label's text, UTF-8).
+    engine::Node* findByText(const std::string& text) const;
+    std::string dump() const;
+
+    // A tap at the centre of the node's content, through the touch dispatcher. False for null.
+    bool tap(const engine::Node* node);
+    void pressBack();
+
+    std::vector<platform::Analytics::Record> analytics() const { return platform::Analytics::records(); }
+    std::vector<platform::JavaCall> hostCalls() const { return host_->calls(); }
+
+private:
+    std::filesystem::path writableDir_;
+    std::shared_ptr<platform::LocalJavaHost> host_;
+    std::shared_ptr<platform::VirtualClock> clock_;
+    platform::WorkerClock::TimePoint clockStart_;
+    double engineSeconds_ = 0;
+};
+
+}  // namespace testsupport
