@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include "ted.pb.h"
+
 using namespace std::chrono_literals;
 using testsupport::FakeGameServer;
 
@@ -106,6 +108,27 @@ TEST(FakeGameServer, SplitsATwoBodyFrameByItsFirstLength) {
     EXPECT_EQ(frame.firstBodyLength, 5);
     EXPECT_EQ(frame.firstBody(), "first");
     EXPECT_EQ(frame.secondBody(), "second");
+}
+
+TEST(FakeGameServer, DecodesBodiesWithTheSchema) {
+    FakeGameServer server;
+    RawClient client(server.port());
+    Req_S_PDK_POPCARDINFO play;
+    play.set_room_id(ROOM_JUNIOR);
+    play.set_table_id(4);
+    play.set_round(2);
+    play.set_view_id(1);
+    play.set_cardnum(2);
+    play.add_cbcarddata(0x13);
+    play.add_cbcarddata(0x23);
+    client.send(FakeGameServer::messageFrame(505, 103, play));
+    client.send(FakeGameServer::frame(505, 103, "\xff\xff"));
+    ASSERT_TRUE(server.waitForFrames(2));
+    const auto decoded = server.frames()[0].message<Req_S_PDK_POPCARDINFO>();
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->table_id(), 4u);
+    EXPECT_EQ(decoded->cbcarddata_size(), 2);
+    EXPECT_FALSE(server.frames()[1].message<Req_S_PDK_POPCARDINFO>().has_value());
 }
 
 TEST(FakeGameServer, ScriptedRepliesArriveWholeThroughShapedWrites) {

@@ -8,10 +8,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <google/protobuf/message_lite.h>
 
 namespace testsupport {
 
@@ -28,6 +31,14 @@ struct ReceivedFrame {
     bool isTwoBody() const { return firstBodyLength > 0 && firstBodyLength <= body.size(); }
     std::string firstBody() const { return isTwoBody() ? body.substr(0, firstBodyLength) : body; }
     std::string secondBody() const { return isTwoBody() ? body.substr(firstBodyLength) : std::string(); }
+
+    // The first body as a schema message; nullopt when it does not parse.
+    template <class Message>
+    std::optional<Message> message() const {
+        Message parsed;
+        if (!parsed.ParseFromString(firstBody())) return std::nullopt;
+        return parsed;
+    }
 };
 
 // A game server on 127.0.0.1 (ephemeral port) for tests. It records every frame the client sends, answers
@@ -48,6 +59,10 @@ public:
 
     // Frame bytes as the server sends them (header big-endian, then the body or bodies).
     static std::string frame(std::uint16_t sub, std::uint16_t main, std::string_view body = {}, char kind = '1');
+    static std::string messageFrame(std::uint16_t sub, std::uint16_t main,
+                                    const google::protobuf::MessageLite& message) {
+        return frame(sub, main, message.SerializeAsString());
+    }
     static std::string twoBodyFrame(std::uint16_t sub, std::uint16_t main, std::string_view first,
                                     std::string_view second);
 
