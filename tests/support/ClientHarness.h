@@ -21,7 +21,8 @@ namespace testsupport {
 // A client under test: a fresh director (window 800 x 480), a temporary writable directory, the
 // local Java host and the virtual worker clock installed as the process-wide ones. Everything is
 // put back on destruction. One frame advances engine time and the worker clock by the animation
-// interval (workers first, then the main-loop step).
+// interval (workers first, then the main-loop step). Typing into text fields, toasts and alerts join
+// here once the engine's input-method stand-in and the game's dialogs exist.
 class ClientHarness {
 public:
     struct Options {
