@@ -1,0 +1,170 @@
+#include "net/BSDSocketTest.h"
+
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/gameData.h"
+#include "net/CQZNetMsg.h"
+#include "net/QZCallBack.h"
+#include "net/ReceiveThread.h"
+
+#include <google/protobuf/message_lite.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+std::atomic<bool> BSDSocketTest::isContent{false};
+std::atomic<int> BSDSocketTest::connectCount{0};
+std::atomic<bool> BSDSocketTest::isALongDistanceLogin{false};
+std::atomic<bool> BSDSocketTest::tableOnStage{false};
+std::mutex BSDSocketTest::socketMutex;
+BSDSocketTest::Ptr BSDSocketTest::test_socket;
+
+namespace {
+
+int sendOneBody(unsigned sub, unsigned main, const google::protobuf::MessageLite* body, char kind) {
+    CNetClientHead head;
+    head.kind = kind;
+    head.subCmd = static_cast<std::uint16_t>(sub);
+    head.mainCmd = static_cast<std::uint16_t>(main);
+    char frame[CQZNetMsg::kMaxFrameSize];
+    int length = 0;
+    if (CQZNetMsg::EncodeClientPacket(head, frame, length, body) != 0) return BSDSocketTest::kNotEncoded;
+    BSDSocketTest::GetSocketInstance();
+    return BSDSocketTest::sendMsgTest(frame, length);
+}
+
+}  // namespace
+
+bool BSDSocketTest::handInProgress() {
+    const int state = gameData::sharedGameData()->gameState.load();
+    return tableOnStage.load() && state >= 2 && state <= 6;
+}
+
+BSDSocketTest::Ptr BSDSocketTest::GetSocketInstance() {
+    std::unique_lock lock(socketMutex);
+    if (test_socket) return test_socket;
+
+    auto connection = std::make_shared<BSDSocketTest>();
+    test_socket = connection;
+    MyLog("init socket ", "", 10);
+    if (!connection->CreateSocket()) {
+        MyLog("init socket ", "CreateSocket error", 0);
+        MyLog("assert", "CreateSocket", 0);
+    } else if (connection->ConnectSocket() == 1) {
+        connectCount = 0;
+        MyLog("init socket ", "ConnectSocket", 10);
+    } else {
+        connectCount.fetch_add(1);
+        MyLog("init socket ", "ConnectSocket else connectCount=", connectCount.load());
+    }
+    const int failures = connectCount.load();
+    MyLog("GetSocketInstance connectCount = ", "", failures);
+
+    if (failures > 0 && handInProgress()) return connection;
+    if (failures > 2) {
+        MyLog("GetSocketInstance close socket ", "", 20);
+        connection->Shutdown();
+        test_socket.reset();
+        lock.unlock();
+        QZCallBack::handOver(QZCallBack::Step::ConnectionLost);
+        return nullptr;
+    }
+    connection->StartThread(connection);
+    return connection;
+}
+
+BSDSocketTest::Ptr BSDSocketTest::currentSocket() {
+    std::lock_guard lock(socketMutex);
+    return test_socket;
+}
+
+void BSDSocketTest::GetSocketInstanceEND() {
+    std::lock_guard lock(socketMutex);
+    if (test_socket) test_socket->Shutdown();
+    test_socket.reset();
+    MyLog("GetSocketInstanceEND close socket ", "", 20);
+}
+
+void BSDSocketTest::closeCurrentSocket() {
+    std::lock_guard lock(socketMutex);
+    if (test_socket) test_socket->Shutdown();
+}
+
+bool BSDSocketTest::releaseIfCurrent(const Ptr& connection) {
+    std::lock_guard lock(socketMutex);
+    if (!connection || test_socket != connection) return false;
+    connection->Shutdown();
+    test_socket.reset();
+    return true;
+}
+
+bool BSDSocketTest::CreateSocket() { return Create(AF_INET, SOCK_STREAM, 0); }
+
+int BSDSocketTest::ConnectSocket() {
+    auto* store = NetDataManagement::shareDateMange();
+    const std::string host(store->serverHost, strnlen(store->serverHost, sizeof store->serverHost));
+    const int port = store->serverPort;
+    for (int attempt = 0; attempt < kConnectAttempts && isContent.load(); ++attempt) {
+        MyLog("connet Tag", "", attempt);
+        if (attempt > 0 && !CreateSocket()) return 0;
+        if (port > 0 && port <= 0xFFFF && Connect(host.c_str(), static_cast<unsigned short>(port), kConnectTimeout)) {
+            isContent = false;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void BSDSocketTest::StartThread(const Ptr& self) {
+    isWhile = true;
+    ReceiveThread::start(self);
+}
+
+void BSDSocketTest::EndThread() {
+    const Ptr connection = currentSocket();
+    MyLog("EndThread start", "", connection ? connection->isWhile.load() : 0);
+    if (connection) connection->isWhile = false;
+    MyLog("EndThread end", "", 0);
+}
+
+int BSDSocketTest::sendMsg(unsigned sub, unsigned main, const google::protobuf::MessageLite* body) {
+    return sendOneBody(sub, main, body, CNetClientHead::kKindOrdinary);
+}
+
+int BSDSocketTest::sendMsg(unsigned, unsigned sub, unsigned main, const google::protobuf::MessageLite* body) {
+    return sendOneBody(sub, main, body, CNetClientHead::kKindSpecial);
+}
+
+int BSDSocketTest::sendMsg(unsigned sub, unsigned main, const google::protobuf::MessageLite* first,
+                           const google::protobuf::MessageLite* second, char kind) {
+    std::string a;
+    std::string b;
+    if ((first != nullptr && !first->SerializePartialToString(&a)) ||
+        (second != nullptr && !second->SerializePartialToString(&b))) {
+        return kNotEncoded;
+    }
+    const std::size_t total = CNetClientHead::kSize + a.size() + b.size();
+    if (total > static_cast<std::size_t>(CQZNetMsg::kMaxFrameSize)) return kNotEncoded;
+    CNetClientHead head;
+    head.iMsgLen = static_cast<std::uint32_t>(total);
+    head.mainCmd = static_cast<std::uint16_t>(main);
+    head.subCmd = static_cast<std::uint16_t>(sub);
+    head.kind = kind;
+    head.firstBodyLen = static_cast<std::uint16_t>(a.size());
+    char frame[CQZNetMsg::kMaxFrameSize] = {};
+    CQZNetMsg::writeHead(head, frame);
+    std::memcpy(frame + CNetClientHead::kSize, a.data(), a.size());
+    std::memcpy(frame + CNetClientHead::kSize + a.size(), b.data(), b.size());
+    GetSocketInstance();
+    return sendMsgTest(frame, static_cast<int>(total));
+}
+
+int BSDSocketTest::sendMsgTest(const void* bytes, int len) {
+    std::lock_guard lock(socketMutex);
+    if (!test_socket) return kNoConnection;
+    if (test_socket->Send(static_cast<const char*>(bytes), len, 0) > 0) return kSent;
+    const int error = GetError();
+    return error != 0 ? error : EIO;
+}

@@ -1,0 +1,315 @@
+#include "net/QZCallBack.h"
+
+#include "core/Alert.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/gameData.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "net/BSDSocketTest.h"
+#include "net/CommandTable.h"
+#include "net/HeartbeatPacket.h"
+#include "net/SessionLinks.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "platform/JavaHost.h"
+#include "platform/WorkerClock.h"
+#include "ted.pb.h"
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+std::atomic<bool> QZCallBack::isConnectionOK{false};
+std::atomic<int> QZCallBack::reconnectionNum{0};
+
+namespace {
+
+constexpr unsigned kMainLoad = 100;   // CMD_LOAD
+constexpr unsigned kMainDesk = 102;   // CMD_DESK
+constexpr unsigned kMainMatch = 105;  // CMD_PLAYGROUND
+constexpr int kNoTable = -1;
+constexpr int kFirstTournamentRoom = 100;
+constexpr int kTournamentBaseStake = 100;
+
+QZCallBack* instance = nullptr;
+
+template <class F, class... Args>
+void callLink(const F& link, Args&&... args) {
+    if (link) link(std::forward<Args>(args)...);
+}
+
+std::string javaText(const char* method) {
+    return platform::JavaHost::current()->callStringMethod(method).value_or("");
+}
+
+const char* refusalText(int result) {
+    switch (result) {
+        case 1: return "连接服务器失败";
+        case 100: return "连接数据库失败";
+        case 201: return "账号不存在";
+        case 202: return "密码错误";
+        case 203: return "账号被禁用，请联系客服";
+        case 503: return "账号已经登录";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+QZCallBack* QZCallBack::create() {
+    auto* layer = new (std::nothrow) QZCallBack();
+    if (layer != nullptr && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool QZCallBack::init() {
+    if (!Layer::init()) return false;
+    instance = this;
+    return true;
+}
+
+QZCallBack::~QZCallBack() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (instance == this) instance = nullptr;
+}
+
+QZCallBack* QZCallBack::existing() { return instance; }
+
+QZCallBack* QZCallBack::onRunningScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return nullptr;
+    if (instance == nullptr) {
+        QZCallBack* layer = create();
+        if (layer != nullptr) scene->addChild(layer);
+        return layer;
+    }
+    // Its alerts go to the running scene and report to it: keep it on that scene.
+    if (instance->getParent() != scene) {
+        engine::RefPtr<QZCallBack> keep(instance);
+        instance->removeFromParentAndCleanup(false);
+        scene->addChild(instance);
+    }
+    return instance;
+}
+
+void QZCallBack::handOver(Step step) {
+    engine::Director::getInstance()->postToMainThread(nullptr, [step] {
+        QZCallBack* layer = onRunningScene();
+        if (layer == nullptr) {
+            MyLog("QZCallBack", "no running scene", static_cast<int>(step));
+            return;
+        }
+        switch (step) {
+            case Step::Reconnect: layer->YouXiZhongDiaoXianChongLian(0); break;
+            case Step::ConnectionLost: layer->pop_AlertCustom(0); break;
+            case Step::LoggedInElsewhere: layer->pop_DISTANCE_LOGIN_AlertCustom(0); break;
+        }
+    });
+}
+
+void QZCallBack::setConnectionOK() {
+    isConnectionOK = true;
+    platform::WorkerClock::current()->wakeAll();
+}
+
+void QZCallBack::endReconnection() { setConnectionOK(); }
+
+void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
+    if (BSDSocketTest::isALongDistanceLogin.load() || reconnectionNum.load() > 0) {
+        MyLog("reconnection", "not started", reconnectionNum.load());
+        return;
+    }
+    // The device data and the credentials are read here, on the main thread.
+    Req_S_LOGIN_CLIENT_LOGININ login;
+    const auto& links = SessionLinks::get();
+    login.set_imei(javaText("getdataImei"));
+    login.set_user_account(NetGameHelp::myGameDecodeBase64(links.accountName ? links.accountName() : ""));
+    login.set_password(NetGameHelp::myGameDecodeBase64(links.accountPassword ? links.accountPassword() : ""));
+    login.set_version_code(static_cast<unsigned>(std::strtoul(javaText("getdataVersionCode").c_str(), nullptr, 10)));
+    engine::NotificationCenter::getInstance()->addObserver(this, &QZCallBack::NetInfoCallBack,
+                                                           TreatyAnalysis::kNotification);
+    SessionWorkers::start([login] { reconnection(login); });
+}
+
+void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
+    const int running = reconnectionNum.fetch_add(1) + 1;
+    MyLog("reconnection", "start", running);
+    if (BSDSocketTest::isALongDistanceLogin.load() || running > 1) {
+        MyLog("reconnection", "end", reconnectionNum.fetch_sub(1) - 1);
+        return;
+    }
+    isConnectionOK = false;
+    const auto clock = platform::WorkerClock::current();
+    const auto start = clock->now();
+    auto* director = engine::Director::getInstance();
+    director->postToMainThread(nullptr, [] { callLink(SessionLinks::get().showToast, "网络不给力，正在帮您自动重连中"); });
+
+    BSDSocketTest::Ptr attempt;
+    while (!isConnectionOK.load()) {
+        if (attempt && BSDSocketTest::releaseIfCurrent(attempt)) {
+            MyLog("isConnectionOK close socket ", "reconnectionNum", reconnectionNum.load());
+        }
+        BSDSocketTest::isContent = true;
+        attempt = BSDSocketTest::GetSocketInstance();
+        const int sent = attempt ? BSDSocketTest::sendMsg(SubCmd::Login, kMainLoad, &login) : BSDSocketTest::kNoConnection;
+        MyLog("reconnection", "ca =", sent);
+        clock->waitFor(kRoundInterval, [] { return isConnectionOK.load(); });
+        const auto elapsed = clock->now() - start;
+        if (elapsed > kGiveUpAfter && !isConnectionOK.load()) {
+            BSDSocketTest::releaseIfCurrent(attempt);
+            MyLog("On 30 seconds haven't even, close the connection", "temp2_time-temp_time",
+                  static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
+            director->postToMainThread(nullptr, [] {
+                if (QZCallBack* layer = existing()) layer->stopObserving();
+            });
+            BSDSocketTest::EndThread();
+            HeartbeatPacket::endHeartbeatPacket();
+            handOver(Step::ConnectionLost);
+            break;
+        }
+    }
+    MyLog("reconnection", "end reconnectionNum", reconnectionNum.fetch_sub(1) - 1);
+}
+
+void QZCallBack::stopObserving() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
+}
+
+void QZCallBack::showAlert(const char* text, int tag) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    Alert* alert = Alert::create();
+    if (scene == nullptr || alert == nullptr) return;
+    alert->setSureTile("确定");
+    alert->setContent(text);
+    alert->alertDelegate = this;
+    alert->setTag(tag);
+    alert->bulidTheAlert();
+    scene->addChild(alert);
+}
+
+void QZCallBack::pop_AlertCustom(float) {
+    setConnectionOK();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (BSDSocketTest::isALongDistanceLogin.load() || scene == nullptr ||
+        scene->getChildByTag(kConnectionLostTag) != nullptr) {
+        return;
+    }
+    showAlert(gameData::sharedGameData()->logonShowing.load() ? "网络连接失败，请检查网络！" : "您已断开连接，请重新登录",
+              kConnectionLostTag);
+}
+
+void QZCallBack::pop_DISTANCE_LOGIN_AlertCustom(float) {
+    showAlert("您的账号异地登陆，如果不是您本人，请修改密码后重新登陆！", -1);
+}
+
+void QZCallBack::NetInfoCallBack(engine::Ref* object) {
+    switch (MsgBufferNotice::of(object).m_type) {
+        case SubCmd::Login: answerLogin(object); break;
+        case SubCmd::Lobby: answerLobby(object); break;
+        case SubCmd::TableSnapshot: answerSnapshot(object); break;
+        default: break;
+    }
+}
+
+void QZCallBack::answerLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    setConnectionOK();
+    if (answer.login_result() == E_QZ_SUCCESS) {
+        callLink(SessionLinks::get().createWholeInfo);
+        Req_S_LOGIN_LOBBY lobby;
+        lobby.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
+        BSDSocketTest::sendMsg(SubCmd::Lobby, kMainDesk, &lobby);
+        return;
+    }
+    if (const char* text = refusalText(answer.login_result())) showAlert(text, kLoginRefusedTag);
+}
+
+void QZCallBack::answerLobby(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_LOBBY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    auto* store = NetDataManagement::shareDateMange();
+    long long total = 0;
+    for (const OnlineInfo& room : answer.online_info()) {
+        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
+        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
+        store->roomOnlineCount[room.ilevel()] = count;
+        total += count;
+    }
+    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+
+    auto* game = gameData::sharedGameData();
+    const int room = answer.reconn_type();
+    if (room == kNoTable) {
+        if (BSDSocketTest::tableOnStage.load() ||
+            (SessionLinks::get().tournamentWaitingPanelOpen && SessionLinks::get().tournamentWaitingPanelOpen())) {
+            callLink(SessionLinks::get().openLobby);
+        }
+        HeartbeatPacket::startHeartbeatPacket();
+        stopObserving();
+        return;
+    }
+    if (room < 0 || room >= _LOGININ_INFO::kRooms || !E_GAME_ROOM_IsValid(room)) {
+        MyLog("bsd CMD_S_LOGIN_LOBBY", "bad reconn_type", room);
+        return;
+    }
+    game->inTournament = room >= kFirstTournamentRoom;
+    if (game->inTournament) {
+        game->roomBaseStake = kTournamentBaseStake;
+        callLink(SessionLinks::get().setTournamentIndex, room - kFirstTournamentRoom);
+    } else {
+        game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
+    }
+    game->standAlone = false;
+    game->room_id = room;
+    MyLog("bsd CMD_S_LOGIN_LOBBY", "room_id = ", room);
+    Req_S_PDK_HOME_USERDOWN sitDown;
+    sitDown.set_room_id(static_cast<E_GAME_ROOM>(room));
+    BSDSocketTest::sendMsg(SubCmd::SitDown, kMainDesk, &sitDown);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+}
+
+void QZCallBack::answerSnapshot(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    S_PDK_VIEWUSERINFOFORBREAK snapshot;
+    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    setConnectionOK();
+    callLink(SessionLinks::get().rebuildTable, snapshot);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+    gameData::sharedGameData()->reconnectRestoring = false;
+    HeartbeatPacket::startHeartbeatPacket();
+    stopObserving();
+}
+
+void QZCallBack::backToLogin() {
+    callLink(SessionLinks::get().stopMusic);
+    NetDataManagement::shareDateMange()->isLoggedIn = false;
+    callLink(SessionLinks::get().openLoginDialog);
+}
+
+void QZCallBack::touchInSureButton(int) {
+    engine::RefPtr<QZCallBack> keep(this);
+    callLink(SessionLinks::get().releaseRadioPanel);
+    removeFromParent();
+    NetDataManagement::shareDateMange()->loginInProgress = false;
+    BSDSocketTest::isALongDistanceLogin = false;
+    backToLogin();
+}
+
+void QZCallBack::touchInCanleButton(int tag) {
+    engine::RefPtr<QZCallBack> keep(this);
+    callLink(SessionLinks::get().releaseRadioPanel);
+    removeFromParent();
+    if (tag == kLoginRefusedTag) backToLogin();
+}
+
+void QZCallBack::closeMyself() {}

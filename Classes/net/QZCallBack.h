@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/ALertCustomNewDelegate.h"
+#include "engine/Layer.h"
+
+#include <atomic>
+#include <chrono>
+
+class Req_S_LOGIN_CLIENT_LOGININ;
+
+// The invisible layer that owns what follows a lost or taken-over session: the automatic
+// reconnection and its answers, the connection-lost alert (tag 10086), the refused-login alert
+// (tag 101) and the logged-in-elsewhere alert. At most one exists; it lives on the running
+// scene and stays until one of its alerts is answered.
+//
+// The reconnection thread logs in again every 3 s on a fresh connection until a login answer
+// or a table snapshot arrives, the connection-lost alert is shown, or more than 30 s passed
+// (then it gives up with the alert). It sleeps on the worker clock and touches no engine
+// object: its toast, the end of observing and the alert go through the main-thread hand-over.
+class QZCallBack : public engine::Layer, public ALertCustomNewDelegate {
+public:
+    enum class Step { Reconnect, ConnectionLost, LoggedInElsewhere };
+
+    static constexpr int kConnectionLostTag = 10086;
+    static constexpr int kLoginRefusedTag = 101;
+    static constexpr std::chrono::seconds kRoundInterval{3};
+    static constexpr std::chrono::seconds kGiveUpAfter{30};
+
+    static QZCallBack* create();
+    bool init() override;
+    ~QZCallBack() override;
+
+    // Any thread: runs `step` on the main thread 0.1 s later, on the layer of the running scene
+    // (created when there is none).
+    static void handOver(Step step);
+    // The layer, or null (main thread).
+    static QZCallBack* existing();
+    // Ends a running reconnection loop at its next wake-up (shutdown).
+    static void endReconnection();
+
+    void YouXiZhongDiaoXianChongLian(float dt);
+    void pop_AlertCustom(float dt);
+    void pop_DISTANCE_LOGIN_AlertCustom(float dt);
+    // "msg_rev_all" while a reconnection is under way: subs 102, 822 and 512.
+    void NetInfoCallBack(engine::Ref* object);
+
+    void touchInSureButton(int tag) override;
+    void touchInCanleButton(int tag) override;
+    void closeMyself() override;
+
+    // Ends the reconnection loop: a login answer, a table snapshot, the connection-lost alert.
+    static std::atomic<bool> isConnectionOK;
+    // Reconnection threads running; a second one quits at once.
+    static std::atomic<int> reconnectionNum;
+
+private:
+    static QZCallBack* onRunningScene();
+    static void reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login);
+    static void setConnectionOK();
+    void stopObserving();
+    void showAlert(const char* text, int tag);
+    void answerLogin(engine::Ref* object);
+    void answerLobby(engine::Ref* object);
+    void answerSnapshot(engine::Ref* object);
+    void backToLogin();
+};

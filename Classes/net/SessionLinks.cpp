@@ -1,0 +1,6 @@
+#include "net/SessionLinks.h"
+
+SessionLinks& SessionLinks::get() {
+    static SessionLinks links;
+    return links;
+}

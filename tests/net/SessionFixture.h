@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/NetDataManagement.h"
+#include "core/gameData.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "net/BSDSocketTest.h"
+#include "net/HeartbeatPacket.h"
+#include "net/MsgBuffer.h"
+#include "net/QZCallBack.h"
+#include "net/SessionLinks.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "platform/VirtualClock.h"
+#include "platform/WorkerClock.h"
+#include "support/FakeGameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace nettest {
+
+using namespace std::chrono_literals;
+using testsupport::FakeGameServer;
+
+// Waits (real time, bounded) until `condition` holds.
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The session against a fake game server on loopback: a director with a running scene, the
+// message pump, a virtual worker clock, a temporary writable directory and recording links.
+// Every session worker is stopped and waited for before the state they read goes away.
+class SessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "net-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
+        clock = std::make_shared<platform::VirtualClock>();
+        platform::WorkerClock::setCurrent(clock);
+
+        gameData::sharedGameData();
+        auto* store = NetDataManagement::shareDateMange();
+        store->setServerAddress("127.0.0.1", server.port());
+        store->loginInProgress = false;
+        store->isLoggedIn = true;
+
+        auto* director = engine::Director::getInstance();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        director->mainLoopStep();
+        TreatyAnalysis::sharedTreatyAnalysis();
+        installLinks();
+    }
+
+    void TearDown() override {
+        stopSession();
+        TreatyAnalysis::sharedTreatyAnalysisEND();
+        TreatyAnalysis::clearQueue();
+        engine::Director::reset();
+        SessionLinks::get() = SessionLinks();
+        BSDSocketTest::isContent = false;
+        BSDSocketTest::connectCount = 0;
+        BSDSocketTest::isALongDistanceLogin = false;
+        BSDSocketTest::tableOnStage = false;
+        QZCallBack::isConnectionOK = false;
+        auto* game = gameData::sharedGameData();
+        game->gameState = 0;
+        game->holdMessages = false;
+        game->isInTwoPage = false;
+        game->logonShowing = false;
+        platform::WorkerClock::setCurrent(nullptr);
+        engine::FileUtils::resetInstance();
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+
+    // Stops every session worker and waits until they have ended.
+    void stopSession() {
+        HeartbeatPacket::endHeartbeatPacket();
+        QZCallBack::endReconnection();
+        BSDSocketTest::EndThread();
+        BSDSocketTest::GetSocketInstanceEND();
+        clock->wakeAll();
+        EXPECT_TRUE(SessionWorkers::waitAllEnded(5s)) << SessionWorkers::running() << " workers still run";
+    }
+
+    void installLinks() {
+        auto& links = SessionLinks::get();
+        links.openLoginDialog = [this] { ++loginDialogOpened; };
+        links.releaseRadioPanel = [this] { ++radioReleased; };
+        links.stopMusic = [this] { ++musicStopped; };
+        links.createWholeInfo = [this] { ++wholeInfoCreated; };
+        links.openLobby = [this] { ++lobbyOpened; };
+        links.rebuildTable = [this](const S_PDK_VIEWUSERINFOFORBREAK&) { ++tableRebuilt; };
+        links.showToast = [this](const std::string& text) { toasts.push_back(text); };
+        links.accountName = [] { return std::string("player01"); };
+        links.accountPassword = [] { return std::string("secret99"); };
+    }
+
+    // One main-loop step (1/30 s of engine time).
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoopStep();
+    }
+    // Enough frames for a hand-over (0.1 s) to run.
+    void handOverFrames() { frame(4); }
+
+    // Connects the way the connect workers do: isContent, then the accessor.
+    BSDSocketTest::Ptr connect() {
+        BSDSocketTest::isContent = true;
+        return BSDSocketTest::GetSocketInstance();
+    }
+
+    // Waits until the pump's queue holds `count` frames.
+    static bool queued(std::size_t count) {
+        return eventually([count] { return TreatyAnalysis::queuedCount() == count; });
+    }
+
+    // The running scene's child with the tag, or null.
+    engine::Node* sceneChild(int tag) const {
+        auto* running = engine::Director::getInstance()->getRunningScene();
+        return running ? running->getChildByTag(tag) : nullptr;
+    }
+
+    engine::LogCapture logs;  // also keeps the console quiet
+    FakeGameServer server;
+    std::shared_ptr<platform::VirtualClock> clock;
+    engine::Scene* scene = nullptr;
+    int loginDialogOpened = 0;
+    int radioReleased = 0;
+    int musicStopped = 0;
+    int wholeInfoCreated = 0;
+    int lobbyOpened = 0;
+    int tableRebuilt = 0;
+    std::vector<std::string> toasts;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace nettest
