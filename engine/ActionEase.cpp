@@ -60,7 +60,7 @@ float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
 
 EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) { return wrap(new EaseExponentialIn(), action); }
 
-float EaseExponentialIn::ease(float t) const { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)) - 0.001f; }
+float EaseExponentialIn::ease(float t) const { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)); }
 
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
     return wrap(new EaseExponentialOut(), action);

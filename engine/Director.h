@@ -113,8 +113,8 @@ public:
     void mainLoopStep();
     struct LoopLimits {
         bool realTime = true;                     // sleep to keep the animation interval
-        std::optional<std::uint64_t> maxFrames;   // stop after this many steps
-        std::optional<double> maxSeconds;         // stop after this much engine time
+        std::optional<std::uint64_t> maxFrames = {};  // stop after this many steps
+        std::optional<double> maxSeconds = {};        // stop after this much engine time
     };
     // Runs steps until end() or a limit; returns the number of steps run.
     std::uint64_t runMainLoop(const LoopLimits& limits);
