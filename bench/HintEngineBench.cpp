@@ -26,8 +26,12 @@ std::atomic<long> allocations{0};
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -36,14 +40,12 @@ struct Desk {
     PokerList cards;
 };
 
-_Poker card(int suit, int rank) { return _Poker(suit, rank); }
-
 // One desk of every type, and the empty desk (a lead).
 std::vector<Desk> desks() {
     auto run = [](std::initializer_list<std::pair<int, int>> counts) {
         PokerList cards;
         for (auto [rank, n] : counts) {
-            for (int s = 0; s < n; ++s) cards.push_back(card(3 - s, rank));
+            for (int s = 0; s < n; ++s) cards.emplace_back(3 - s, rank);
         }
         sortHand(cards);
         return cards;

@@ -24,12 +24,13 @@ struct Tally {
     int of(int rank) const { return count[rank - kLowRank]; }
 };
 
-bool isRunType(CARDTYPE type) { return type == CT_STRAIGHT || type == CT_PAIR_RUN; }
+bool isRunType(CARDTYPE type) {
+    return type == CT_STRAIGHT || type == CT_PAIR_RUN;
+}
 
 bool needsWholeHandToLead(CARDTYPE type) {
     return type == CT_TRIPLE || type == CT_TRIPLE_ONE || type == CT_PLANE || type == CT_PLANE_SINGLES;
 }
-
 
 // Ranks held once, twice, three and four times; the highest of each (-1 when none) and the
 // lowest ranks held once and twice.
@@ -75,9 +76,7 @@ CARDTYPE classify(const Tally& tally, int& key) {
                          s.topPair - s.lowPair == s.pairRanks - 1;
 
     switch (n) {
-        case 1:
-            key = s.topSingle;
-            return CT_SINGLE;
+        case 1: key = s.topSingle; return CT_SINGLE;
         case 2:
             if (s.pairRanks == 1) {
                 key = s.topPair;
@@ -173,7 +172,9 @@ void CardRules::setDesk(PokerList cards) {
     deskKey_ = key;
 }
 
-void CardRules::clearDesk() { setDesk({}); }
+void CardRules::clearDesk() {
+    setDesk({});
+}
 
 bool CardRules::judge(int selectedCards, CARDTYPE type, int key, const SeatState& seat,
                       bool& singleRuleBroken) const {
@@ -183,8 +184,8 @@ bool CardRules::judge(int selectedCards, CARDTYPE type, int key, const SeatState
             accepted = !needsWholeHandToLead(type) || selectedCards == seat.pokerNum;
         } else if (type == deskType_) {
             // A bomb on a bomb, like every other answer of the same shape, needs a higher key.
-            accepted = key > deskKey_ &&
-                       (!isRunType(type) || selectedCards == static_cast<int>(deskCards_.size()));
+            accepted =
+                key > deskKey_ && (!isRunType(type) || selectedCards == static_cast<int>(deskCards_.size()));
         } else {
             accepted = type == CT_BOMB;
         }

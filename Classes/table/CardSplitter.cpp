@@ -27,7 +27,9 @@ RankCounts countGroups(const CardStyles& groups, int cardsPerGroup, RankCounts c
     return counts;
 }
 
-void addRank(CardStyles& to, int rank) { to.emplace_back(rank, rank); }
+void addRank(CardStyles& to, int rank) {
+    to.emplace_back(rank, rank);
+}
 
 // Both jokers make the rocket; a lone joker is a single.
 void addJokers(const RankCounts& counts, CardGroups& groups) {
@@ -75,8 +77,8 @@ void findRuns(const CardStyles& groups, CardStyles& runs) {
     if (groups.size() < 2) return;
     std::size_t start = 0;
     for (std::size_t i = 1; i <= groups.size(); ++i) {
-        const bool grows = i < groups.size() && groups[i].highNum == groups[i - 1].highNum + 1 &&
-                           groups[i].highNum <= kAce;
+        const bool grows =
+            i < groups.size() && groups[i].highNum == groups[i - 1].highNum + 1 && groups[i].highNum <= kAce;
         if (grows) continue;
         if (i - start >= 2) runs.emplace_back(groups[i - 1].highNum, groups[start].highNum);
         start = i;
@@ -85,7 +87,9 @@ void findRuns(const CardStyles& groups, CardStyles& runs) {
 
 }  // namespace
 
-void CardSplitter::JudeFly(const CardStyles& triples, CardStyles& planes) { findRuns(triples, planes); }
+void CardSplitter::JudeFly(const CardStyles& triples, CardStyles& planes) {
+    findRuns(triples, planes);
+}
 
 void CardSplitter::JudeDoubleLink(const CardStyles& pairs, CardStyles& pairRuns) {
     findRuns(pairs, pairRuns);

@@ -12,9 +12,8 @@ constexpr int kTwo = 15;
 const _Poker kAnyRank(3, 2);
 
 int freeCards(const PokerList& hand, int rank) {
-    return static_cast<int>(std::count_if(hand.begin(), hand.end(), [rank](const _Poker& card) {
-        return card.num == rank && !card.selected;
-    }));
+    return static_cast<int>(std::count_if(
+        hand.begin(), hand.end(), [rank](const _Poker& card) { return card.num == rank && !card.selected; }));
 }
 
 // Marks up to `count` free cards of the rank, first in hand order; returns how many.
@@ -83,7 +82,7 @@ bool HintEngine::offer(SeatState& player, bool marked) {
 }
 
 bool HintEngine::anyBomb(SeatState& player) {
-    return offer(player, bosbSelectRightCard(player, kAnyRank, groups.bombs, 0));
+    return offer(player, bosbSelectRightCard(player, kAnyRank, groups.bombs));
 }
 
 int HintEngine::singleSelectRightCard(SeatState& player, _Poker& key, const CardStyles& singles,
@@ -168,7 +167,7 @@ int HintEngine::threeSelectRightCard(SeatState& player, const _Poker& key, const
     return 0;
 }
 
-int HintEngine::bosbSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& bombs, int) {
+int HintEngine::bosbSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& bombs) {
     for (const _CARDSTYLE& g : bombs) {
         if (g.highNum > key.num && freeCards(player.hand, g.highNum) == 4 && takeCandidate()) {
             markUpTo(player.hand, g.highNum, 4);
@@ -256,7 +255,7 @@ int HintEngine::planeSelectRightCard(SeatState& player, const _Poker& key, const
 int HintEngine::runAgainstRun(SeatState& player, CardStyles handRuns, RunKind kind) {
     CardGroups handGroups = groups;
     SplitCards(deskCards(), kind != RunKind::Straight);
-    const CardStyles& deskRuns = kind == RunKind::Straight ? groups.straights
+    const CardStyles& deskRuns = kind == RunKind::Straight  ? groups.straights
                                  : kind == RunKind::PairRun ? groups.pairRuns
                                                             : groups.planes;
     if (deskRuns.empty()) {
@@ -348,7 +347,8 @@ void HintEngine::answerDesk(SeatState& player, bool hintMode) {
             anyBomb(player);
             return;
         case CT_STRAIGHT:
-            if (!offer(player, linkSelectRightCard(player, kAnyRank, groups.straights, 3, false)) && hintMode) {
+            if (!offer(player, linkSelectRightCard(player, kAnyRank, groups.straights, 3, false)) &&
+                hintMode) {
                 anyBomb(player);
             }
             return;
@@ -373,7 +373,7 @@ void HintEngine::answerDesk(SeatState& player, bool hintMode) {
         case CT_PLANE_PAIRS: answerPlaneWithWings(player); return;
         case CT_BOMB:
             // The joker pair is never answered.
-            if (deskCards().size() > 2) offer(player, bosbSelectRightCard(player, deskCard, groups.bombs, 0));
+            if (deskCards().size() > 2) offer(player, bosbSelectRightCard(player, deskCard, groups.bombs));
             return;
         case CT_FOUR_TWO:
         case CT_FOUR_THREE: anyBomb(player); return;
@@ -399,15 +399,23 @@ void HintEngine::answerTripleWithOne(SeatState& player) {
         return false;
     };
     const CardGroups& g = groups;
-    if (kicker([&] { return !g.singles.empty() && g.singles[0].highNum <= kAce &&
-                            markFree(hand, g.singles[0].highNum, 1); }) ||
-        kicker([&] { return !g.pairs.empty() && g.pairs[0].highNum <= kAce && markFree(hand, g.pairs[0].highNum, 1); }) ||
+    if (kicker([&] {
+            return !g.singles.empty() && g.singles[0].highNum <= kAce &&
+                   markFree(hand, g.singles[0].highNum, 1);
+        }) ||
+        kicker([&] {
+            return !g.pairs.empty() && g.pairs[0].highNum <= kAce && markFree(hand, g.pairs[0].highNum, 1);
+        }) ||
         kicker([&] { return linkSelectRightCard(player, kAnyRank, g.straights, 1, false) != 0; }) ||
         kicker([&] { return doubleLinkSelectRightCard(player, kAnyRank, g.pairRuns, 1) != 0; }) ||
-        kicker([&] { return (fromPlane || g.triples.size() >= 2) &&
-                            threeSelectRightCard(player, kAnyRank, g.triples, 1) != 0; }) ||
-        kicker([&] { return (!fromPlane || g.planes.size() >= 2) &&
-                            planeSelectRightCard(player, kAnyRank, g.planes, 1) != 0; })) {
+        kicker([&] {
+            return (fromPlane || g.triples.size() >= 2) &&
+                   threeSelectRightCard(player, kAnyRank, g.triples, 1) != 0;
+        }) ||
+        kicker([&] {
+            return (!fromPlane || g.planes.size() >= 2) &&
+                   planeSelectRightCard(player, kAnyRank, g.planes, 1) != 0;
+        })) {
         return;
     }
     clearSelected(hand);
@@ -435,12 +443,15 @@ void HintEngine::answerTripleWithTwo(SeatState& player) {
         return false;
     };
     const CardGroups& g = groups;
-    if (wings([&] { return g.singles.size() >= 2 && markFree(hand, g.singles[0].highNum, 1) &&
-                           markFree(hand, g.singles[1].highNum, 1); }) ||
+    if (wings([&] {
+            return g.singles.size() >= 2 && markFree(hand, g.singles[0].highNum, 1) &&
+                   markFree(hand, g.singles[1].highNum, 1);
+        }) ||
         wings([&] { return !g.pairs.empty() && markFree(hand, g.pairs[0].highNum, 2); }) ||
-        wings([&] { return doubleLinkSelectRightCard(player, kAnyRank, g.pairRuns, 2) != 0; }) ||
-        wings([&] { return (fromPlane || g.triples.size() >= 2) &&
-                           threeSelectRightCard(player, kAnyRank, g.triples, 2) != 0; }) ||
+        wings([&] { return doubleLinkSelectRightCard(player, kAnyRank, g.pairRuns, 2) != 0; }) || wings([&] {
+            return (fromPlane || g.triples.size() >= 2) &&
+                   threeSelectRightCard(player, kAnyRank, g.triples, 2) != 0;
+        }) ||
         wings([&] { return planeSelectRightCard(player, planeKey, g.planes, 2) != 0; }) ||
         wings([&] { return linkSelectRightCard(player, kAnyRank, g.straights, 7, false) != 0; })) {
         return;
@@ -531,7 +542,8 @@ bool HintEngine::planeWingsSingles(SeatState& player, int n, const _CARDSTYLE& p
     }
     if (!g.pairRuns.empty() && wings([&] { fillFrom(ranksOf(g.pairRuns, true), 2); })) return true;
     if (g.triples.size() >= 2 && wings([&] { fillFrom(ranksOf(g.triples, true), 2); })) return true;
-    if (g.planes.size() >= 2 && wings([&] { fillFrom({otherPlane(g.planes, plane).lowNum}, 2); })) return true;
+    if (g.planes.size() >= 2 && wings([&] { fillFrom({otherPlane(g.planes, plane).lowNum}, 2); }))
+        return true;
     return false;
 }
 
@@ -604,16 +616,16 @@ bool HintEngine::planeWingsPairs(SeatState& player, int n, const _CARDSTYLE& pla
 
     // No bomb: the plane with whatever cards the hand can spare, in a hand large enough for it.
     return static_cast<int>(hand.size()) >= 5 * n && wings([&] {
-            int missing = 2 * n;
-            for (const _CARDSTYLE& s : g.singles) {
-                if (missing > 0) missing -= markUpTo(hand, s.highNum, 1);
-            }
-            for (const CardStyles* v : {&g.pairs, &g.triples, &g.pairRuns}) {
-                for (const _CARDSTYLE& s : *v) {
-                    if (missing > 0) missing -= markUpTo(hand, s.highNum, missing);
-                }
-            }
-        });
+               int missing = 2 * n;
+               for (const _CARDSTYLE& s : g.singles) {
+                   if (missing > 0) missing -= markUpTo(hand, s.highNum, 1);
+               }
+               for (const CardStyles* v : {&g.pairs, &g.triples, &g.pairRuns}) {
+                   for (const _CARDSTYLE& s : *v) {
+                       if (missing > 0) missing -= markUpTo(hand, s.highNum, missing);
+                   }
+               }
+           });
 }
 
 void HintEngine::lead(SeatState& player) {
@@ -677,10 +689,12 @@ void HintEngine::lead(SeatState& player) {
             return;
         }
     }
-    if (!g.pairRuns.empty() && propose([&] { markRun(hand, g.pairRuns[0].lowNum, g.pairRuns[0].highNum, 2); })) {
+    if (!g.pairRuns.empty() &&
+        propose([&] { markRun(hand, g.pairRuns[0].lowNum, g.pairRuns[0].highNum, 2); })) {
         return;
     }
-    if (!g.straights.empty() && propose([&] { markRun(hand, g.straights[0].lowNum, g.straights[0].highNum, 1); })) {
+    if (!g.straights.empty() &&
+        propose([&] { markRun(hand, g.straights[0].lowNum, g.straights[0].highNum, 1); })) {
         return;
     }
     if (singles > 0 || pairs > 0) {
@@ -772,7 +786,8 @@ int HintEngine::isLastCard(const SeatState& player) {
             case 4: last = !noTriples || !g.pairRuns.empty() || !noBombs; break;
             case 5: last = !noTriples || !g.straights.empty(); break;
             case 6:
-                last = !noPlanes || (!noPairRuns && noSingles && noPairs) || (!g.straights.empty() && noSingles);
+                last =
+                    !noPlanes || (!noPairRuns && noSingles && noPairs) || (!g.straights.empty() && noSingles);
                 break;
             case 7: last = !noPlanes || (!g.straights.empty() && noSingles && noPairs); break;
             case 8:

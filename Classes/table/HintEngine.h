@@ -40,9 +40,8 @@ protected:
     int singleSelectRightCard(SeatState& player, _Poker& key, const CardStyles& singles, bool fromTop);
     int doubleSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& pairs, int type);
     int threeSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& triples, int type);
-    int bosbSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& bombs, int type);
-    int doubleLinkSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& pairRuns,
-                                  int type);
+    int bosbSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& bombs);
+    int doubleLinkSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& pairRuns, int type);
     int linkSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& straights, int type,
                             bool topOnly);
     int planeSelectRightCard(SeatState& player, const _Poker& key, const CardStyles& planes, int type);

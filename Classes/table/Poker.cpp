@@ -13,7 +13,9 @@ unsigned char _Poker::toCBData() const {
     return static_cast<unsigned char>((Suit << 4) | face);
 }
 
-void sortHand(PokerList& cards) { cards.sort(pokerPrecedes); }
+void sortHand(PokerList& cards) {
+    cards.sort(pokerPrecedes);
+}
 
 std::vector<_Poker> fullPack() {
     std::vector<_Poker> pack;

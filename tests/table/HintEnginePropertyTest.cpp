@@ -39,7 +39,8 @@ void checkHintCycle(HintEngine& engine, const PokerList& inHand, int next) {
             c.touched = false;
         }
         bool broken = false;
-        ASSERT_EQ(engine.judgePlay(own, broken).accepted, 1) << "press " << press + 1 << ": " << context(engine, h, next);
+        ASSERT_EQ(engine.judgePlay(own, broken).accepted, 1)
+            << "press " << press + 1 << ": " << context(engine, h, next);
     }
     engine.hintTarget = engine.hintCount = 0;
 }
@@ -90,7 +91,8 @@ TEST(HintEnginePropertyTest, SimulatedGamesOnlyEverProposeLegalPlays) {
             SeatState seat{h, static_cast<int>(h.size()), seatNo, next, false};
             engine.AISelectPoker(seat, false);
             if (!anySelected(h)) engine.AISelectPoker(seat, true);
-            if (!anySelected(h) && engine.deskCards().empty()) h.back().selected = true;  // a lead must be made
+            // A lead must be made.
+            if (!anySelected(h) && engine.deskCards().empty()) h.back().selected = true;
             if (!anySelected(h)) {
                 if (++passes == 2) {
                     engine.clearDesk();

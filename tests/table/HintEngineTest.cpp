@@ -142,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"5555 6 7 8", "9999", kNoSeat, "9 9 9 9", "9 9 9 9"},
         AnswerCase{"3 4 5 6 7", "4 5 6 7 8 9", kNoSeat, "4 5 6 7 8", "4 5 6 7 8"},
         AnswerCase{"9 10 J Q K", "3 4 5 6 7 8", kNoSeat, "", ""},
-        AnswerCase{"333 444 5 6 7 8", "777 888 99 JJ K", kNoSeat, "7 7 7 8 8 8 9 9 J J", "7 7 7 8 8 8 9 9 J J"},
-        AnswerCase{"333 444 5 6 7 8", "777 888 9 10 J Q K", kNoSeat, "7 7 7 8 8 8 9 10 J Q", "7 7 7 8 8 8 9 10 J Q"},
+        AnswerCase{"333 444 5 6 7 8", "777 888 99 JJ K", kNoSeat, "7 7 7 8 8 8 9 9 J J",
+                   "7 7 7 8 8 8 9 9 J J"},
+        AnswerCase{"333 444 5 6 7 8", "777 888 9 10 J Q K", kNoSeat, "7 7 7 8 8 8 9 10 J Q",
+                   "7 7 7 8 8 8 9 10 J Q"},
         AnswerCase{"333 444 5 6 7 8", "777 888 5555 9", kNoSeat, "5 5 5 5", "5 5 5 5"},  // the bomb stands in
         AnswerCase{"333 444 5 6", "666 8888 9", kNoSeat, "8 8 8 8", "8 8 8 8"}));  // no higher plane
 
