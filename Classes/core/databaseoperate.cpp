@@ -226,6 +226,7 @@ void databaseoperate::getDatabaseRecordSystemLin(const std::string& table, const
     }
     rows.bind(1, useid);
     while (rows.step()) {
+        engine::log("%d %s", rows.integer(1), rows.text(2).c_str());
         if (rows.integer(1) != 0) {
             continue;
         }
