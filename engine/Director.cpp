@@ -143,7 +143,11 @@ void replaceRetained(Scene*& slot, Scene* scene) {
 
 }  // namespace
 
-void Director::runWithScene(Scene* scene) { pushScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    const bool first = !runningScene_ && !nextScene_ && sceneStack_.empty();
+    pushScene(scene);
+    if (first && scene && !ended_) applySceneChange();
+}
 
 void Director::pushScene(Scene* scene) {
     if (!scene || ended_) return;

@@ -39,9 +39,10 @@ class TouchDispatcher;
 //   5. a pending scene change takes effect;
 //   6. the autorelease pool drains.
 //
-// Scenes: runWithScene, replaceScene, pushScene and popScene take effect in step 5 of the next
-// main-loop step (several requests in one frame: the last one wins); until then
-// getRunningScene() is the previous scene. Without a transition the outgoing scene gets
+// Scenes: runWithScene with no scene running or pending starts the scene at once (onEnter,
+// onEnterTransitionDidFinish); otherwise it is pushScene. replaceScene, pushScene and popScene
+// take effect in step 5 of the next main-loop step (several requests in one frame: the last one
+// wins); until then getRunningScene() is the previous scene. Without a transition the outgoing scene gets
 // onExitTransitionDidStart then onExit (and cleanup unless it stays on the stack of a push),
 // then the incoming one onEnter then onEnterTransitionDidFinish.
 // With a transition (a TransitionScene wrapping the incoming scene):

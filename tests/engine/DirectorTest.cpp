@@ -159,11 +159,11 @@ TEST_F(DirectorTest, RunMainLoopHonoursFrameAndTimeLimits) {
 }
 
 TEST_F(DirectorTest, OneStepRunsItsPartsInTheDocumentedOrder) {
-    Scene* scene = runScene();  // frame 1
+    Scene* scene = runScene();
     engine::RefPtr<Scene> next(Scene::create());
     engine::Node* node = engine::Node::create();
     scene->addChild(node);
-    // Everything below falls due in frame 4, 0.1 s from now.
+    // Everything below falls due in the third frame, 0.1 s from now.
     node->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                              engine::CallFunc::create([&] { log.push_back("action"); })));
     node->scheduleOnce("timer", [&](float) { log.push_back("timer"); }, 0.1f);
@@ -172,7 +172,7 @@ TEST_F(DirectorTest, OneStepRunsItsPartsInTheDocumentedOrder) {
         director()->replaceScene(next.get());
     });
     director()->addFrameService("service", [&] {
-        if (director()->getTotalFrames() == 4)
+        if (director()->getTotalFrames() == 3)
             log.push_back(director()->getRunningScene() == scene ? "service, old scene" : "service, new scene");
     });
     step(2);

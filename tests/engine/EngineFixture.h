@@ -26,11 +26,10 @@ protected:
         for (int i = 0; i < frames; ++i) director()->mainLoopStep();
     }
 
-    // Runs `scene` and steps once so that it is on stage.
+    // Starts `scene` (a new empty one by default) as the first running scene.
     static engine::Scene* runScene(engine::Scene* scene = nullptr) {
         if (!scene) scene = engine::Scene::create();
         director()->runWithScene(scene);
-        step();
         return scene;
     }
 
