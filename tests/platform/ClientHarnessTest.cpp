@@ -7,7 +7,10 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemLabel.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "platform/JavaHost.h"
@@ -109,4 +112,29 @@ TEST(ClientHarness, SecondsMoveWorkersAndTheMainLoopTogether) {
     harness.advanceSeconds(0.2);
     EXPECT_TRUE(delivered);
     worker.join();
+}
+
+TEST(ClientHarness, TapOnALabelledMenuItemRunsItsCallback) {
+    ClientHarness harness;
+    engine::Scene* scene = engine::Scene::create();
+    int sure = 0;
+    int cancel = 0;
+    const std::string sureText = "\xE7\xA1\xAE\xE5\xAE\x9A";  // the caption, UTF-8
+    auto* sureItem = engine::MenuItemLabel::create(engine::LabelTTF::create(sureText, "Helvetica-Bold", 25),
+                                                   [&](engine::Ref*) { ++sure; });
+    auto* cancelItem = engine::MenuItemLabel::create(engine::LabelTTF::create("cancel", "Helvetica-Bold", 25),
+                                                     [&](engine::Ref*) { ++cancel; });
+    sureItem->setPosition(-100, 0);
+    cancelItem->setPosition(100, 0);
+    engine::Menu* menu = engine::Menu::create({sureItem, cancelItem});
+    scene->addChild(menu, 0, 7);
+    harness.runScene(scene);
+
+    engine::Node* caption = harness.findByText(sureText);
+    ASSERT_NE(caption, nullptr) << harness.dump();
+    EXPECT_TRUE(harness.tap(caption));
+    EXPECT_EQ(sure, 1);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(harness.tap(harness.findByTagPath({7})->getChildren().at(1)));
+    EXPECT_EQ(cancel, 1);
 }
