@@ -35,6 +35,8 @@ constexpr int kFirstTournamentRoom = 100;
 constexpr int kTournamentBaseStake = 100;
 
 QZCallBack* instance = nullptr;
+// Set by a shutdown; cleared when the next reconnection is started.
+std::atomic<bool> stopRequested{false};
 
 template <class F, class... Args>
 void callLink(const F& link, Args&&... args) {
@@ -119,7 +121,12 @@ void QZCallBack::setConnectionOK() {
     platform::WorkerClock::current()->wakeAll();
 }
 
-void QZCallBack::endReconnection() { setConnectionOK(); }
+void QZCallBack::endReconnection() {
+    stopRequested = true;
+    setConnectionOK();
+}
+
+bool QZCallBack::loopEnds() { return isConnectionOK.load() || stopRequested.load(); }
 
 void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     if (BSDSocketTest::isALongDistanceLogin.load() || reconnectionNum.load() > 0) {
@@ -135,13 +142,14 @@ void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     login.set_version_code(static_cast<unsigned>(std::strtoul(javaText("getdataVersionCode").c_str(), nullptr, 10)));
     engine::NotificationCenter::getInstance()->addObserver(this, &QZCallBack::NetInfoCallBack,
                                                            TreatyAnalysis::kNotification);
+    stopRequested = false;
     SessionWorkers::start([login] { reconnection(login); });
 }
 
 void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
     const int running = reconnectionNum.fetch_add(1) + 1;
     MyLog("reconnection", "start", running);
-    if (BSDSocketTest::isALongDistanceLogin.load() || running > 1) {
+    if (BSDSocketTest::isALongDistanceLogin.load() || running > 1 || stopRequested.load()) {
         MyLog("reconnection", "end", reconnectionNum.fetch_sub(1) - 1);
         return;
     }
@@ -152,7 +160,7 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
     director->postToMainThread(nullptr, [] { callLink(SessionLinks::get().showToast, "网络不给力，正在帮您自动重连中"); });
 
     BSDSocketTest::Ptr attempt;
-    while (!isConnectionOK.load()) {
+    while (!loopEnds()) {
         if (attempt && BSDSocketTest::releaseIfCurrent(attempt)) {
             MyLog("isConnectionOK close socket ", "reconnectionNum", reconnectionNum.load());
         }
@@ -160,9 +168,9 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
         attempt = BSDSocketTest::GetSocketInstance();
         const int sent = attempt ? BSDSocketTest::sendMsg(SubCmd::Login, kMainLoad, &login) : BSDSocketTest::kNoConnection;
         MyLog("reconnection", "ca =", sent);
-        clock->waitFor(kRoundInterval, [] { return isConnectionOK.load(); });
+        clock->waitFor(kRoundInterval, [] { return loopEnds(); });
         const auto elapsed = clock->now() - start;
-        if (elapsed > kGiveUpAfter && !isConnectionOK.load()) {
+        if (elapsed > kGiveUpAfter && !loopEnds()) {
             BSDSocketTest::releaseIfCurrent(attempt);
             MyLog("On 30 seconds haven't even, close the connection", "temp2_time-temp_time",
                   static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));

@@ -35,7 +35,7 @@ public:
     static void handOver(Step step);
     // The layer, or null (main thread).
     static QZCallBack* existing();
-    // Ends a running reconnection loop at its next wake-up (shutdown).
+    // Ends a running reconnection loop at once; one that is starting quits (shutdown).
     static void endReconnection();
 
     void YouXiZhongDiaoXianChongLian(float dt);
@@ -57,6 +57,7 @@ private:
     static QZCallBack* onRunningScene();
     static void reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login);
     static void setConnectionOK();
+    static bool loopEnds();
     void stopObserving();
     void showAlert(const char* text, int tag);
     void answerLogin(engine::Ref* object);

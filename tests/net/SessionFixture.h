@@ -134,6 +134,15 @@ protected:
         return eventually([count] { return TreatyAnalysis::queuedCount() == count; });
     }
 
+    // Waits until `count` receive threads have ended (and handed over what they report).
+    bool receiveThreadsEnded(std::size_t count) {
+        return eventually([&] {
+            std::size_t ended = 0;
+            for (const auto& line : logs.lines()) ended += line.find("Recv_thread_call end") != std::string::npos;
+            return ended >= count;
+        });
+    }
+
     // The running scene's child with the tag, or null.
     engine::Node* sceneChild(int tag) const {
         auto* running = engine::Director::getInstance()->getRunningScene();

@@ -1,0 +1,266 @@
+#include "SessionFixture.h"
+
+#include "core/Alert.h"
+#include "core/NetGameHelp.h"
+#include "core/Util.h"
+#include "ted.pb.h"
+
+namespace nettest {
+namespace {
+
+std::string loginAnswer(int result) {
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(result));
+    return FakeGameServer::frame(102, 100, answer.SerializePartialAsString());
+}
+
+std::string lobbyAnswer(int reconnType) {
+    Ans_S_LOGIN_LOBBY answer;
+    answer.set_reconn_type(reconnType);
+    auto* room = answer.add_online_info();
+    room->set_ilevel(3);
+    room->set_icount(7);
+    room = answer.add_online_info();
+    room->set_ilevel(200);  // no such room
+    room->set_icount(9);
+    return FakeGameServer::frame(822, 102, answer.SerializeAsString());
+}
+
+std::string snapshotFrame() {
+    S_PDK_VIEWUSERINFOFORBREAK snapshot;
+    snapshot.set_user_count(0);
+    return FakeGameServer::frame(512, 103, snapshot.SerializePartialAsString());
+}
+
+class QZCallBackTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        NetDataManagement::shareDateMange()->loginRecord.body.user_id = 4711;
+        NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[2] = 250;
+    }
+
+    // A logged-in connection that the server drops: the reconnection starts and sleeps.
+    void loseConnection() {
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(server.waitForOpenConnections(1));
+        server.closeAll();
+        ASSERT_TRUE(receiveThreadsEnded(1));
+        handOverFrames();
+        ASSERT_NE(QZCallBack::existing(), nullptr);
+        ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 1; }));
+        ASSERT_TRUE(clock->waitForSleepers(1));
+    }
+    std::size_t logins() const { return server.framesWithSub(102).size(); }
+    // Runs frames until the server's answers to the client have been delivered.
+    void deliver() {
+        ASSERT_TRUE(eventually([] { return TreatyAnalysis::queuedCount() > 0; }));
+        while (TreatyAnalysis::queuedCount() > 0) frame();
+    }
+    Alert* alertWithTag(int tag) const { return dynamic_cast<Alert*>(sceneChild(tag)); }
+    bool observing() const {
+        auto* layer = QZCallBack::existing();
+        return layer && engine::NotificationCenter::getInstance()->hasObserver(layer, TreatyAnalysis::kNotification);
+    }
+};
+
+TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty) {
+    loseConnection();
+    ASSERT_TRUE(server.waitForSub(102));
+    handOverFrames();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(Util::a2u(toasts[0]), "网络不给力，正在帮您自动重连中");
+    const auto login = server.framesWithSub(102).at(0);
+    Req_S_LOGIN_CLIENT_LOGININ sent;
+    ASSERT_TRUE(sent.ParseFromString(login.body));
+    EXPECT_EQ(sent.user_account(), NetGameHelp::myGameDecodeBase64("player01"));
+    EXPECT_EQ(sent.password(), NetGameHelp::myGameDecodeBase64("secret99"));
+    EXPECT_FALSE(logs.contains("secret99"));
+
+    for (std::size_t round = 2; round <= 11; ++round) {  // t = 3 ... 30
+        clock->advance(3s);
+        ASSERT_TRUE(eventually([&] { return logins() == round; })) << round;
+    }
+    handOverFrames();
+    EXPECT_EQ(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
+
+    clock->advance(3s);  // t = 33: more than 30 s
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
+    handOverFrames();
+    auto* alert = alertWithTag(QZCallBack::kConnectionLostTag);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(Util::a2u(alert->contentText), "您已断开连接，请重新登录");
+    EXPECT_FALSE(observing());
+    EXPECT_EQ(logins(), 11u);
+    EXPECT_EQ(server.openConnectionCount(), 0u);
+
+    alert->ondropButtonSure(nullptr);
+    EXPECT_EQ(loginDialogOpened, 1);
+    EXPECT_EQ(radioReleased, 1);
+    EXPECT_EQ(musicStopped, 1);
+    EXPECT_FALSE(NetDataManagement::shareDateMange()->isLoggedIn);
+    frame();
+    EXPECT_EQ(QZCallBack::existing(), nullptr);
+}
+
+TEST_F(QZCallBackTest, RefusedLoginEndsTheLoopAndLeadsToTheLoginDialog) {
+    server.onSub(102, {loginAnswer(202)});
+    loseConnection();
+    deliver();
+    auto* alert = alertWithTag(QZCallBack::kLoginRefusedTag);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(Util::a2u(alert->contentText), "密码错误");
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
+    clock->advance(10s);
+    EXPECT_EQ(logins(), 1u);
+
+    alert->ondropButtonSure(nullptr);
+    EXPECT_EQ(loginDialogOpened, 1);
+}
+
+TEST_F(QZCallBackTest, LobbyAnswerWithoutTableInTheLobbyStartsTheHeartbeatOnly) {
+    server.onSub(102, {loginAnswer(0)});
+    server.onSub(822, {lobbyAnswer(-1)});
+    loseConnection();
+    deliver();
+    ASSERT_TRUE(server.waitForSub(822));
+    Req_S_LOGIN_LOBBY lobby;
+    ASSERT_TRUE(lobby.ParseFromString(server.framesWithSub(822).at(0).body));
+    EXPECT_EQ(lobby.user_id(), 4711u);
+    deliver();
+    EXPECT_EQ(wholeInfoCreated, 1);
+    EXPECT_EQ(lobbyOpened, 0);
+    EXPECT_FALSE(observing());
+    EXPECT_TRUE(HeartbeatPacket::senderRunning());
+    EXPECT_EQ(NetDataManagement::shareDateMange()->roomOnlineCount[3], 7);
+    EXPECT_EQ(NetDataManagement::shareDateMange()->onlineTotal, 7);
+}
+
+TEST_F(QZCallBackTest, LobbyAnswerWithoutTableAtTheTableOpensTheLobby) {
+    BSDSocketTest::tableOnStage = true;
+    server.onSub(102, {loginAnswer(0)});
+    server.onSub(822, {lobbyAnswer(-1)});
+    loseConnection();
+    deliver();
+    ASSERT_TRUE(server.waitForSub(822));
+    deliver();
+    EXPECT_EQ(lobbyOpened, 1);
+}
+
+TEST_F(QZCallBackTest, LobbyAnswerNamingARoomSitsDownAndTheSnapshotRebuildsTheTable) {
+    server.onSub(102, {loginAnswer(0)});
+    server.onSub(822, {lobbyAnswer(2)});
+    server.onSub(519, {snapshotFrame()});
+    loseConnection();
+    deliver();
+    ASSERT_TRUE(server.waitForSub(822));
+    deliver();
+    ASSERT_TRUE(server.waitForSub(519));
+    ASSERT_TRUE(server.waitForSub(2001));
+    Req_S_PDK_HOME_USERDOWN sitDown;
+    ASSERT_TRUE(sitDown.ParseFromString(server.framesWithSub(519).at(0).body));
+    EXPECT_EQ(sitDown.room_id(), 2);
+    auto* game = gameData::sharedGameData();
+    EXPECT_EQ(game->room_id, 2);
+    EXPECT_EQ(game->roomBaseStake, 250);
+    EXPECT_FALSE(game->inTournament);
+
+    deliver();
+    EXPECT_EQ(tableRebuilt, 1);
+    EXPECT_FALSE(game->reconnectRestoring);
+    EXPECT_FALSE(observing());
+    EXPECT_TRUE(HeartbeatPacket::senderRunning());
+    ASSERT_TRUE(eventually([this] { return server.framesWithSub(2001).size() == 2; }));
+}
+
+TEST_F(QZCallBackTest, LobbyAnswerRoomsAreBoundedAndTournamentsSetTheIndex) {
+    int index = -1;
+    SessionLinks::get().setTournamentIndex = [&index](int i) { index = i; };
+    server.onSub(102, {loginAnswer(0)});
+    server.onSub(822, {lobbyAnswer(500)});
+    loseConnection();
+    deliver();
+    ASSERT_TRUE(server.waitForSub(822));
+    deliver();
+    EXPECT_TRUE(server.framesWithSub(519).empty());
+    EXPECT_TRUE(observing());
+
+    TreatyAnalysis::analysisDatagram(MsgBuffer(lobbyAnswer(103).data(), static_cast<int>(lobbyAnswer(103).size())));
+    frame();
+    ASSERT_TRUE(server.waitForSub(519));
+    EXPECT_EQ(index, 3);
+    EXPECT_TRUE(gameData::sharedGameData()->inTournament);
+    EXPECT_EQ(gameData::sharedGameData()->roomBaseStake, 100);
+}
+
+TEST_F(QZCallBackTest, TwoLossesCloseTogetherRunOneReconnection) {
+    BSDSocketTest::isContent = true;
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    handOverFrames();
+    ASSERT_TRUE(server.waitForSub(102));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(QZCallBack::reconnectionNum.load(), 1);
+    clock->advance(3s);
+    ASSERT_TRUE(eventually([this] { return logins() == 2; }));
+    EXPECT_EQ(clock->sleeperCount(), 1u);
+}
+
+TEST_F(QZCallBackTest, TwoFailedConnectsDuringTheLoopShowTheAlert) {
+    server.refuseConnections(true);
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    handOverFrames();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(BSDSocketTest::connectCount.load(), 1);
+    clock->advance(3s);
+    ASSERT_TRUE(receiveThreadsEnded(2));
+    EXPECT_EQ(BSDSocketTest::connectCount.load(), 2);
+    handOverFrames();
+    EXPECT_NE(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
+    EXPECT_EQ(BSDSocketTest::connectCount.load(), 2);
+}
+
+TEST_F(QZCallBackTest, AfterLoggedInElsewhereALossStartsNothing) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.send(FakeGameServer::frame(516, 100)));
+    ASSERT_TRUE(queued(1));
+    frame();
+    ASSERT_TRUE(BSDSocketTest::isALongDistanceLogin.load());
+    ASSERT_TRUE(receiveThreadsEnded(1));
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    QZCallBack::handOver(QZCallBack::Step::ConnectionLost);
+    handOverFrames();
+    EXPECT_EQ(QZCallBack::reconnectionNum.load(), 0);
+    EXPECT_EQ(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
+    EXPECT_EQ(logins(), 0u);
+
+    Alert* kicked = nullptr;
+    for (auto* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* alert = dynamic_cast<Alert*>(child)) kicked = alert;
+    }
+    ASSERT_NE(kicked, nullptr);
+    kicked->ondropButtonSure(nullptr);
+    EXPECT_FALSE(BSDSocketTest::isALongDistanceLogin.load());
+    EXPECT_EQ(loginDialogOpened, 1);
+}
+
+TEST_F(QZCallBackTest, LossDuringADialogLoginShowsTheNetworkText) {
+    gameData::sharedGameData()->logonShowing = true;
+    NetDataManagement::shareDateMange()->loginInProgress = true;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1));
+    server.closeAll();
+    ASSERT_TRUE(receiveThreadsEnded(1));
+    handOverFrames();
+    auto* alert = alertWithTag(QZCallBack::kConnectionLostTag);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(Util::a2u(alert->contentText), "网络连接失败，请检查网络！");
+    EXPECT_EQ(QZCallBack::reconnectionNum.load(), 0);
+    alert->ondropButtonSure(nullptr);
+    EXPECT_FALSE(NetDataManagement::shareDateMange()->loginInProgress.load());
+}
+
+}  // namespace
+}  // namespace nettest
