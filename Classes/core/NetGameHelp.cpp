@@ -6,12 +6,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
 #include "net/FixedRecords.h"
 #include "platform/JavaHost.h"
 #include "ted.pb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -249,6 +251,16 @@ int NetGameHelp::getTaskState() {
 int NetGameHelp::getNextDayBuf(int day) {
     const std::int32_t* rewards = NetDataManagement::shareDateMange()->loginRecord.body.day_Task_reward;
     return rewards[std::clamp(day, 0, 5)];
+}
+
+engine::Sprite* NetGameHelp::initVipSprite(int level) {
+    if (level < 0 || level > 9) {
+        engine::log("create Vip sp error");
+        return nullptr;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "rankAndTask/v%d.png", std::max(level, 1));
+    return engine::Sprite::create(name);
 }
 
 std::string NetGameHelp::getFromJava(const std::string& name) {

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Sprite;
+}
 class LOGININ_INFO_NEW;
 class Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO;
 class S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO;
@@ -24,6 +27,8 @@ public:
     static int getTaskState();
     // The daily login reward of day 0-5; later days get the day-5 reward.
     static int getNextDayBuf(int day);
+    // The VIP badge of level 1-9 (level 0 shows level 1's, autoreleased); null above 9.
+    static engine::Sprite* initVipSprite(int level);
 
     // Java bridge (main thread). A String method "()Ljava/lang/String;" of the activity; "0" when
     // the activity or the method is missing.
