@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace engine {
+class MenuItemSprite;
 class Ref;
 }
 
@@ -71,4 +72,10 @@ public:
     static void copyField(char (&field)[N], std::string_view text) {
         copyField(field, N, text);
     }
+
+private:
+    void addButtons(engine::Node* panel);
+    engine::MenuItemSprite* makeButton(const char* normal, const char* selected, const char* caption, int fontSize,
+                                       engine::Size reference, engine::Size size,
+                                       void (Alert::*action)(engine::Ref*));
 };
