@@ -5,7 +5,16 @@
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
 #include "core/gameData.h"
+#include "engine/ActionInterval.h"
+#include "engine/Animation.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "table/Poker.h"
 #include "ted.pb.h"
 
 #include <array>
@@ -234,4 +243,215 @@ std::string Global::GetRank(int level) {
         return {};
     }
     return kRankTitles[static_cast<std::size_t>(level - 1)];
+}
+
+// --- Menu items, small sprites, card faces and sound
+
+namespace {
+
+bool hasName(const char* name) { return name != nullptr && name[0] != '\0'; }
+
+constexpr const char* kPokerAtlas = "gameRunning/poker.plist";
+
+struct SuitFrames {
+    const char* first;
+    const char* second;
+    const char* courtLetter;  // the suit's letter in the court pictures; null for the jokers
+};
+
+constexpr std::array<SuitFrames, 6> kSuitFrames = {{
+    {"poker_bg_spades.png", "wreath_spades.png", "s"},
+    {"poker_bg_hearts.png", "wreath_heats.png", "h"},
+    {"poker_bg_clubs.png", "wreath_clubs.png", "c"},
+    {"poker_bg_diamond.png", "wreath_diamond.png", "d"},
+    {"poker_joker_black.png", "poker_joker_black_text.png", nullptr},
+    {"poker_joker_red.png", "poker_joker_red_text.png", nullptr},
+}};
+
+// The rank text of ranks 3-15 ("10", "j", ..., "a", "2"); empty outside.
+std::string rankName(int num) {
+    if (num >= 3 && num <= 10) return std::to_string(num);
+    switch (num) {
+        case 11: return "j";
+        case 12: return "q";
+        case 13: return "k";
+        case 14: return "a";
+        case 15: return "2";
+        default: return {};
+    }
+}
+
+void addCentred(engine::Sprite* background, const std::string& frameName) {
+    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frameName);
+    if (part == nullptr) return;
+    const engine::Size size = background->getContentSize();
+    part->setPosition(size.width * 0.5f, size.height * 0.5f);
+    background->addChild(part);
+}
+
+constexpr std::array<const char*, 11> kPublicEffects = {
+    "sound/public/5second.ogg", "sound/public/alarm.ogg",    "sound/public/bomb.ogg",
+    "sound/public/deal.ogg",    "sound/public/double.ogg",   "sound/public/liandui.ogg",
+    "sound/public/loser.ogg",   "sound/public/plane.ogg",    "sound/public/playCard.ogg",
+    "sound/public/straight.ogg", "sound/public/win.ogg",
+};
+constexpr std::array<const char*, 12> kPairEffects = {"33", "44", "55", "66", "77", "88",
+                                                      "99", "1010", "1111", "1212", "1313", "1414"};
+constexpr std::array<const char*, 7> kSpecialEffects = {"3dai2", "3shun", "4dai2", "feiji",
+                                                        "liandui", "shunzi", "zadan"};
+
+std::string effectPath(const std::string& file) {
+    return engine::FileUtils::getInstance()->fullPathForFilename(file);
+}
+
+}  // namespace
+
+engine::MenuItemSprite* Global::create(const char* normal, const char* selected, const char* disabled,
+                                       engine::MenuCallback callback, int style) {
+    if (!hasName(normal)) return nullptr;
+    engine::Sprite* normalSprite = engine::Sprite::create(normal);
+    if (normalSprite == nullptr) return nullptr;
+    engine::Sprite* disabledSprite = hasName(disabled) ? engine::Sprite::create(disabled) : nullptr;
+    if (hasName(selected)) {
+        return engine::MenuItemSprite::create(normalSprite, engine::Sprite::create(selected), disabledSprite,
+                                              std::move(callback));
+    }
+
+    engine::Sprite* pressed = engine::Sprite::create(normal);
+    engine::MenuItemSprite* item =
+        engine::MenuItemSprite::create(normalSprite, pressed, disabledSprite, std::move(callback));
+    if (item == nullptr) return nullptr;
+    const engine::Size size = pressed->getContentSize();
+    pressed->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    pressed->setPosition(size.width * 0.5f, size.height * 0.5f);
+    switch (style) {
+        case kMenuItemShrink: pressed->setScale(0.96f); break;
+        case kMenuItemGrow: pressed->setScale(1.05f); break;
+        case kMenuItemGrey: pressed->setColor(engine::Color3B(128, 128, 128)); break;
+        default: break;
+    }
+    return item;
+}
+
+engine::MenuItemSprite* Global::create(const char* normal, engine::MenuCallback callback, int style) {
+    return create(normal, nullptr, nullptr, std::move(callback), style);
+}
+
+engine::Sprite* Global::getSign(float duration, bool repeat) {
+    engine::Sprite* sign = engine::Sprite::create("gameRunning/sign.png");
+    if (sign == nullptr) return nullptr;
+    sign->setAnchorPoint(engine::Vec2(0.3f, 0.8f));
+    engine::Animation* animation = engine::Animation::create();
+    for (const char* frame : {"gameRunning/sign.png", "gameRunning/sign_1.png", "gameRunning/sign_2.png",
+                              "gameRunning/sign_3.png"}) {
+        animation->addSpriteFrameWithFileName(frame);
+    }
+    animation->setDelayPerUnit(duration / 4);
+    engine::Animate* animate = engine::Animate::create(animation);
+    if (repeat) {
+        sign->runAction(engine::RepeatForever::create(animate));
+    } else {
+        sign->runAction(animate);
+    }
+    return sign;
+}
+
+engine::LabelTTF* Global::textAddShadow(const std::string& text, const std::string& font, float size,
+                                        engine::Color3B colour, float offset, std::uint8_t opacity) {
+    engine::LabelTTF* shadow = engine::LabelTTF::create(text, font, size);
+    shadow->setColor(engine::Color3B::BLACK);
+    shadow->setOpacity(opacity);
+    engine::LabelTTF* face = engine::LabelTTF::create(text, font, size);
+    face->setColor(colour);
+    face->setAnchorPoint(engine::Vec2(0, 0));
+    face->setPosition(-offset, offset);
+    shadow->addChild(face);
+    return shadow;
+}
+
+engine::Sprite* Global::getPokerSprite(const _Poker& card) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPokerAtlas);
+    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("poker_bg.png");
+    if (background == nullptr) return nullptr;
+
+    if (card.Suit >= 0 && card.Suit < static_cast<int>(kSuitFrames.size())) {
+        const SuitFrames& suit = kSuitFrames[static_cast<std::size_t>(card.Suit)];
+        if (suit.courtLetter == nullptr) {
+            addCentred(background, suit.first);
+            addCentred(background, suit.second);
+        } else if (const std::string rank = rankName(card.num); !rank.empty()) {
+            const bool black = card.Suit == 0 || card.Suit == 2;
+            const std::string rankFrame = std::string(black ? "big_text_black_" : "big_text_red_") + rank + ".png";
+            std::string firstFrame = suit.first;
+            if (card.num >= 11 && card.num <= 13) firstFrame = "wreath_" + rank + "_" + suit.courtLetter + ".png";
+            MyLog("Global::getPokerSprite pokerNum =", rankFrame.c_str(), 0);
+            MyLog("Global::getPokerSprite pokerSuit =", firstFrame.c_str(), 0);
+            MyLog("Global::getPokerSprite pokerSuit2 =", suit.second, 0);
+            addCentred(background, rankFrame);
+            addCentred(background, firstFrame);
+            addCentred(background, suit.second);
+        }
+    }
+
+    if (engine::Sprite* shade = engine::Sprite::createWithSpriteFrameName("poker_bg2.png")) {
+        shade->setAnchorPoint(engine::Vec2(0, 0));
+        shade->setPosition(0, 0);
+        shade->setVisible(false);
+        background->addChild(shade, 0, 0);
+    }
+    return background;
+}
+
+int Global::getPokerZOrder(const _Poker& card) {
+    switch (card.num) {
+        case 15: return 48;
+        case 16: return 53;
+        case 17: return 54;
+        default: return 4 * card.num - card.Suit - 8;
+    }
+}
+
+void Global::playMusic(const std::string& file, bool loop) {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopBackgroundMusic();
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    if (store->musicOff) return;
+    store->musicStarted = true;
+    audio->playBackgroundMusic(file, loop);
+}
+
+void Global::pauseMusic() { engine::AudioEngine::getInstance()->pauseBackgroundMusic(); }
+
+void Global::stopMusic() { engine::AudioEngine::getInstance()->stopBackgroundMusic(); }
+
+void Global::resumeMusic() {
+    if (NetDataManagement::shareDateMange()->musicOff) return;
+    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void Global::playEffect(const std::string& file) {
+    MyLog("playEffect start musicName =", file.c_str(), 0);
+    if (!NetDataManagement::shareDateMange()->effectsOff) {
+        engine::AudioEngine::getInstance()->playEffect(effectPath(file));
+    }
+    MyLog("playEffect end musicName =", file.c_str(), 0);
+}
+
+void Global::loadAllEffect() {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->preloadBackgroundMusic("sound/public/background.ogg");
+    for (const char* file : kPublicEffects) audio->preloadEffect(effectPath(file));
+    for (const char* name : kPairEffects) audio->preloadEffect(effectPath(std::string("sound/woman/dui/") + name + ".ogg"));
+    for (int rank = 3; rank <= 15; ++rank) {
+        audio->preloadEffect(effectPath("sound/woman/single/" + std::to_string(rank) + ".ogg"));
+    }
+    for (const char* name : kSpecialEffects) {
+        audio->preloadEffect(effectPath(std::string("sound/woman/teshu/") + name + ".ogg"));
+    }
+}
+
+void Global::removeAllEffect() {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->resumeBackgroundMusic();
+    audio->resumeAllEffects();
 }

@@ -1,13 +1,32 @@
 #pragma once
 
+#include "engine/Geometry.h"
+#include "engine/MenuItem.h"
+#include "engine/TextureCache.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+namespace engine {
+class LabelTTF;
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+
+struct _Poker;
 class playerInfo;
 class S_PDK_USER_INFO;
 namespace QZMatchProto {
 class Award;
 }
+
+// The pressed look of a menu item made without a selected image.
+enum menuItemStyle {
+    kMenuItemShrink = 0,  // the normal image at 0.96
+    kMenuItemGrow = 1,    // the normal image at 1.05
+    kMenuItemGrey = 2,    // the normal image tinted grey
+};
 
 // Static helpers shared by the screens.
 class Global {
@@ -38,6 +57,51 @@ public:
     static int GetUserPosition(long long coins);
     // The rank title (GBK) of a level 1-23; empty for other levels.
     static std::string GetRank(int level);
+
+    // --- Menu items, small sprites, card faces and sound (main thread)
+
+    // The account and password of the current login; the reconnection logs in with them.
+    static inline std::string messageName;
+    static inline std::string password;
+
+    // An image menu item; null when the normal image cannot be loaded. Without a selected image
+    // (null or empty) the pressed image is a copy of the normal one with the look of `style`
+    // (menuItemStyle), scaled about its centre. A disabled image that cannot be loaded is left out.
+    static engine::MenuItemSprite* create(const char* normal, const char* selected, const char* disabled,
+                                          engine::MenuCallback callback, int style);
+    static engine::MenuItemSprite* create(const char* normal, engine::MenuCallback callback, int style);
+
+    // Loads an image in the background; the selector gets the texture (null on failure) on the main
+    // thread, with the target retained until then.
+    template <class T>
+    static void addImageAsync(const std::string& file, T* target, void (T::*selector)(engine::Ref*)) {
+        engine::TextureCache::getInstance()->addImageAsync(file, target, selector);
+    }
+
+    // The blinking turn marker: its four frames `duration` / 4 each, for ever or once.
+    static engine::Sprite* getSign(float duration, bool repeat);
+    // A black label of the text at `opacity` carrying a label of the same text in `colour`, moved
+    // by (-offset, +offset). The text is UTF-8.
+    static engine::LabelTTF* textAddShadow(const std::string& text, const std::string& font, float size,
+                                           engine::Color3B colour, float offset, std::uint8_t opacity);
+
+    // A card face built from the frames of "gameRunning/poker.plist": the rank text and the two suit
+    // pictures centred on the background, then the hidden selection shade (tag 0). Null when the
+    // background frame is missing; a card outside the pack shows the background and the shade only.
+    static engine::Sprite* getPokerSprite(const _Poker& card);
+    // The card's stacking order: unique per card of the pack (4 for the spade 3, 48 for the 2).
+    static int getPokerZOrder(const _Poker& card);
+
+    // Background music and effects; music and effects switched off in the data store play nothing.
+    static void playMusic(const std::string& file, bool loop);
+    static void pauseMusic();
+    static void stopMusic();
+    static void resumeMusic();
+    static void playEffect(const std::string& file);
+    // Preloads the background music and every effect of the table.
+    static void loadAllEffect();
+    // Run at shutdown: resumes the background music and all effects.
+    static void removeAllEffect();
 };
 
 // The coins of the login record.
