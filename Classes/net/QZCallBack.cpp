@@ -1,6 +1,7 @@
 #include "net/QZCallBack.h"
 
 #include "core/Alert.h"
+#include "core/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
@@ -18,6 +19,7 @@
 #include "platform/WorkerClock.h"
 #include "ted.pb.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -296,6 +298,43 @@ void QZCallBack::answerSnapshot(engine::Ref* object) {
     gameData::sharedGameData()->reconnectRestoring = false;
     HeartbeatPacket::startHeartbeatPacket();
     stopObserving();
+}
+
+void QZCallBack::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
+    auto* game = gameData::sharedGameData();
+    const auto& links = SessionLinks::get();
+    game->maxDouble = snapshot.max_double();
+    callLink(links.setTournamentRound, static_cast<int>(snapshot.match_round_num()));
+
+    const int steps = snapshot.time_coin_size();
+    if (steps > static_cast<int>(game->timeBoxSteps.size())) {
+        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", steps);
+    }
+    game->timeBoxSteps.fill(0);
+    for (int i = 0; i < std::min(steps, static_cast<int>(game->timeBoxSteps.size())); ++i) {
+        game->timeBoxSteps[static_cast<std::size_t>(i)] = snapshot.time_coin(i);
+    }
+
+    const auto& ante = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin;
+    const int players = std::clamp(snapshot.user_count(), 0, snapshot.user_info_size());
+    for (int i = 0; i < players; ++i) {
+        const S_PDK_USER_INFO& entry = snapshot.user_info(i);
+        Global::initPlayer(entry);
+        const int room = entry.room_id();
+        game->room_id = room;
+        if (room < 0 || room >= _LOGININ_INFO::kRooms) {
+            MyLog("error", "snapshot room_id", room);
+            continue;
+        }
+        game->roomBaseStake = ante[room];
+        if (room >= kFirstTournamentRoom) {
+            game->roomBaseStake = kTournamentBaseStake;
+            callLink(links.setTournamentIndex, room - kFirstTournamentRoom);
+        }
+    }
+    game->waitTime = static_cast<float>(snapshot.wait_time());
+    game->turnTime = static_cast<int>(snapshot.card_time());
+    game->reconnectRestoring = true;
 }
 
 void QZCallBack::backToLogin() {

@@ -7,6 +7,7 @@
 #include <chrono>
 
 class Req_S_LOGIN_CLIENT_LOGININ;
+class S_PDK_VIEWUSERINFOFORBREAK;
 
 // The invisible layer that owns what follows a lost or taken-over session: the automatic
 // reconnection and its answers, the connection-lost alert (tag 10086), the refused-login alert
@@ -35,6 +36,11 @@ public:
     static void handOver(Step step);
     // The layer, or null (main thread).
     static QZCallBack* existing();
+    // Prepares the shared game state from a table snapshot (the start scene and the login dialog
+    // then build a new table from it): doubling cap, tournament round, time-box steps, the
+    // seated players with room and base stake, the clocks; sets reconnectRestoring.
+    static void prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+
     // Ends a running reconnection loop at once; one that is starting quits (shutdown).
     static void endReconnection();
 

@@ -262,5 +262,47 @@ TEST_F(QZCallBackTest, LossDuringADialogLoginShowsTheNetworkText) {
     EXPECT_FALSE(NetDataManagement::shareDateMange()->loginInProgress.load());
 }
 
+TEST_F(QZCallBackTest, SnapshotPreparesTheGameStateWithinItsBounds) {
+    int index = -1;
+    int round = -1;
+    SessionLinks::get().setTournamentIndex = [&index](int i) { index = i; };
+    SessionLinks::get().setTournamentRound = [&round](int r) { round = r; };
+    S_PDK_VIEWUSERINFOFORBREAK snapshot;
+    snapshot.set_max_double(8);
+    snapshot.set_match_round_num(2);
+    for (int step : {60, 120, 180, 240, 300, 360, 420}) snapshot.add_time_coin(step);
+    snapshot.set_user_count(5);  // more than the list holds
+    for (int seat = 0; seat < 2; ++seat) {
+        auto* user = snapshot.add_user_info();
+        user->set_user_id(100 + seat);
+        user->set_view_id(static_cast<unsigned>(seat));
+        user->set_user_name("p");
+        user->set_room_id(ROOM_PLAYGROUND_3);
+    }
+    snapshot.set_wait_time(12);
+    snapshot.set_card_time(20);
+
+    QZCallBack::prepareFromSnapshot(snapshot);
+    auto* game = gameData::sharedGameData();
+    EXPECT_EQ(game->maxDouble, 8);
+    EXPECT_EQ(round, 2);
+    EXPECT_EQ(game->timeBoxSteps, (std::array<std::int32_t, 5>{60, 120, 180, 240, 300}));
+    EXPECT_TRUE(logs.contains("time_coin size > 5"));
+    EXPECT_EQ(game->players->count(), 2u);
+    EXPECT_EQ(game->room_id, 103);
+    EXPECT_EQ(game->roomBaseStake, 100);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(game->waitTime, 12.0f);
+    EXPECT_EQ(game->turnTime, 20);
+    EXPECT_TRUE(game->reconnectRestoring);
+
+    S_PDK_USER_INFO* last = snapshot.mutable_user_info(1);
+    last->set_user_id(300);
+    last->set_view_id(2);
+    last->set_room_id(ROOM_MAX_NUM);  // no room of that number
+    QZCallBack::prepareFromSnapshot(snapshot);
+    EXPECT_EQ(game->roomBaseStake, 100);
+}
+
 }  // namespace
 }  // namespace nettest

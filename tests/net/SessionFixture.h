@@ -82,11 +82,7 @@ protected:
         BSDSocketTest::isALongDistanceLogin = false;
         BSDSocketTest::tableOnStage = false;
         QZCallBack::isConnectionOK = false;
-        auto* game = gameData::sharedGameData();
-        game->gameState = 0;
-        game->holdMessages = false;
-        game->isInTwoPage = false;
-        game->logonShowing = false;
+        gameData::end();
         platform::WorkerClock::setCurrent(nullptr);
         engine::FileUtils::resetInstance();
         std::error_code error;
