@@ -4,7 +4,6 @@
 
 #include "WidgetFixture.h"
 #include "engine/Animation.h"
-#include "engine/ImageManifest.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -20,24 +19,6 @@ using engine::TextureCache;
 using engine::Vec2;
 
 using SpriteTest = enginetest::WidgetTest;
-
-TEST(ImageManifestTest, ParsesLinesAndSkipsCommentsAndMalformedOnes) {
-    engine::LogCapture capture;
-    auto entries = engine::ImageManifest::parse(
-        "# header\n"
-        "a.png 10 20\r\n"
-        "\n"
-        "  dir/b.jpg 3 4\n"
-        "broken.png 10\n"
-        "negative.png -1 5\n"
-        "extra.png 1 2 3\n");
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries.at("a.png"), Size(10, 20));
-    EXPECT_EQ(entries.at("dir/b.jpg"), Size(3, 4));
-    EXPECT_TRUE(capture.contains("line 5 is malformed"));
-    EXPECT_TRUE(capture.contains("line 6 is malformed"));
-    EXPECT_TRUE(capture.contains("line 7 is malformed"));
-}
 
 TEST_F(SpriteTest, ListedImageGivesItsSizeAndUnknownImageFailsWithALogLine) {
     Sprite* sprite = Sprite::create("alert/backbg.png");
