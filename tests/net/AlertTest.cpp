@@ -177,21 +177,21 @@ TEST_F(AlertTest, ButtonModesPlaceSureAndCancel) {
 
 TEST_F(AlertTest, ChoicesReachTheDelegateWithTheTagBeforeRemoval) {
     RecordingDelegate delegate;
-    Alert* alert = show("", 2, &delegate);
-    tap(centreOf(buttonWithCaption(alert, "确定")));
+    engine::RefPtr<Alert> alert = show("", 2, &delegate);
+    tap(centreOf(buttonWithCaption(alert.get(), "确定")));
     EXPECT_EQ(delegate.heard, (std::vector<std::string>{"sure -1"}));
     EXPECT_EQ(alert->getParent(), nullptr);
 
     alert = show("", 2, &delegate);
     alert->setTag(42);
-    tap(centreOf(buttonWithCaption(alert, "取消")));
+    tap(centreOf(buttonWithCaption(alert.get(), "取消")));
     EXPECT_EQ(delegate.heard.back(), "cancel 42");
 
     alert = Alert::create();
     alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
     alert->alertDelegate = &delegate;
     alert->bulidTheAlert();
-    scene->addChild(alert);
+    scene->addChild(alert.get());
     frame(20);
     alert->onClsoeMyself(nullptr);
     EXPECT_EQ(delegate.heard.back(), "close");
