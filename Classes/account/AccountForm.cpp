@@ -1,0 +1,182 @@
+#include "account/AccountForm.h"
+
+#include "core/Alert.h"
+#include "core/MouseSprite.h"
+#include "core/Global.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/Util.h"
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/FontMetrics.h"
+#include "engine/LabelTTF.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "engine/TextFieldTTF.h"
+#include "platform/JavaHost.h"
+#include "ted.pb.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+engine::Sprite* AccountForm::addBackground(engine::Node* parent) {
+    engine::Sprite* background = engine::Sprite::create("newLogin/ground.png");
+    if (background == nullptr) return nullptr;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    background->setPosition(window.width / 2, window.height / 2);
+    parent->addChild(background);
+    return background;
+}
+
+engine::LabelTTF* AccountForm::addLabel(engine::Node* parent, std::string_view text, float fontSize,
+                                        engine::Vec2 position) {
+    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(text), kFont, fontSize);
+    label->setPosition(position);
+    parent->addChild(label);
+    return label;
+}
+
+engine::Sprite* AccountForm::addFrame(engine::Node* parent, const char* image, int tag, engine::Vec2 position) {
+    engine::Sprite* frame = engine::Sprite::create(image);
+    if (frame == nullptr) return nullptr;
+    frame->setAnchorPoint(engine::Vec2(0, 0));
+    frame->setPosition(position);
+    parent->addChild(frame, 0, tag);
+    return frame;
+}
+
+engine::TextFieldTTF* AccountForm::addField(engine::Node* parent, const engine::Node* frame,
+                                            std::string_view placeholder, float fontSize, int tag, bool masked,
+                                            engine::TextFieldDelegate* delegate, engine::Vec2 offset) {
+    engine::TextFieldTTF* field = engine::TextFieldTTF::textFieldWithPlaceHolder(Util::a2u(placeholder), kFont, fontSize);
+    field->setColor(engine::Color3B::BLACK);
+    field->setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Vec2 corner = frame != nullptr ? frame->getPosition() : engine::Vec2();
+    field->setPosition(corner.x + offset.x, corner.y + offset.y);
+    field->setSecureTextEntry(masked);
+    field->setDelegate(delegate);
+    parent->addChild(field, 1, tag);
+    return field;
+}
+
+engine::MenuItem* AccountForm::captionItem(const char* image, std::string_view caption, int tag, float pressedScale,
+                                           engine::MenuCallback callback) {
+    engine::MenuItemSprite* item = pressedScale == 1 ? Global::create(image, image, nullptr, std::move(callback), 0)
+                                                     : Global::create(image, std::move(callback), kMenuItemGrow);
+    if (item == nullptr) return nullptr;
+    item->setTag(tag);
+    if (caption.empty()) return item;
+    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(caption), kFont, 18);
+    const engine::Size size = item->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    item->addChild(label, 1);
+    return item;
+}
+
+engine::Menu* AccountForm::addButtonRow(engine::Node* parent, engine::MenuItem* left, engine::MenuItem* right,
+                                        float y) {
+    engine::Menu* menu = engine::Menu::create();
+    for (engine::MenuItem* item : {left, right}) {
+        if (item != nullptr) menu->addChild(item);
+    }
+    menu->alignItemsHorizontallyWithPadding(40);
+    menu->setContentSize(engine::Size(345, menu->getContentSize().height));
+    menu->setPosition(537, y);
+    parent->addChild(menu, 2);
+    return menu;
+}
+
+Alert* AccountForm::showAlert(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate) {
+    Alert* alert = Alert::create();
+    if (alert == nullptr || parent == nullptr) return nullptr;
+    alert->setContent(text);
+    alert->setSureTile("确定");
+    alert->alertDelegate = delegate;
+    alert->setTag(tag);
+    alert->bulidTheAlert();
+    parent->addChild(alert, Alert::kZOrder, tag);
+    return alert;
+}
+
+Alert* AccountForm::showConfirm(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate) {
+    Alert* alert = Alert::create();
+    if (alert == nullptr || parent == nullptr) return nullptr;
+    alert->setContent(text);
+    alert->setSureTile("确定");
+    alert->setCancelText("取消");
+    alert->buttonMode = 2;
+    alert->alertDelegate = delegate;
+    alert->setTag(tag);
+    alert->bulidTheAlert();
+    parent->addChild(alert, Alert::kZOrder, tag);
+    return alert;
+}
+
+void AccountForm::addCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position) {
+    field->removeChildByTag(tag);
+    MouseSprite* caret = MouseSprite::createTheMouseType(engine::Size(kCaretWidth, kCaretHeight),
+                                                         engine::Color4B(0, 0, 0, 255), engine::Color4B(0, 0, 0, 255));
+    if (caret == nullptr) return;
+    caret->setPosition(position);
+    field->addChild(caret, 1, tag);
+}
+
+void AccountForm::moveCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position) {
+    if (engine::Node* caret = field->getChildByTag(tag)) caret->setPosition(position);
+}
+
+float AccountForm::textWidth(const engine::TextFieldTTF* field, std::string_view text) {
+    return engine::FontMetrics::textWidth(text, field->getFontSize());
+}
+
+void AccountForm::cutField(engine::TextFieldTTF* field, int characters) {
+    if (field != nullptr) field->setString(NetGameHelp::getCharLegth(field->getString(), characters));
+}
+
+int AccountForm::characterCount(const engine::TextFieldTTF* field) {
+    return field != nullptr ? NetGameHelp::my_strlen_utf8_c(field->getString()) : 0;
+}
+
+std::string AccountForm::javaText(const char* getter) {
+    std::string value = platform::JavaHost::current()->callStringMethod(getter).value_or("");
+    return value == "0" ? std::string() : value;
+}
+
+unsigned AccountForm::versionCode(unsigned fallback) {
+    const std::string text = javaText("getdataVersionCode");
+    if (text.empty()) return fallback;
+    return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+Req_S_LOGIN_CLIENT_LOGININ AccountForm::loginRequest(std::string_view account, std::string_view password,
+                                                     const char* imeiFallback, unsigned versionFallback) {
+    Req_S_LOGIN_CLIENT_LOGININ login;
+    login.set_user_account(NetGameHelp::myGameDecodeBase64(account));
+    login.set_password(NetGameHelp::myGameDecodeBase64(password));
+    std::string imei = javaText("getdataImei");
+    if (imei.empty() && imeiFallback != nullptr) imei = imeiFallback;
+    login.set_imei(imei);
+    login.set_version_code(versionCode(versionFallback));
+    return login;
+}
+
+std::string AccountForm::savedText(const char* name) { return engine::CredentialStore::getInstance()->getSecret(name); }
+
+void AccountForm::saveText(const char* name, std::string_view value) {
+    engine::CredentialStore::getInstance()->setSecret(name, value);
+}
+
+void AccountForm::eraseText(const char* name) { engine::CredentialStore::getInstance()->removeSecret(name); }
+
+void AccountForm::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
+    auto* store = NetDataManagement::shareDateMange();
+    long long total = 0;
+    for (const OnlineInfo& room : answer.online_info()) {
+        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
+        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
+        store->roomOnlineCount[room.ilevel()] = count;
+        total += count;
+    }
+    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/MenuItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class LabelTTF;
+class Menu;
+class Node;
+class Sprite;
+class TextFieldDelegate;
+class TextFieldTTF;
+}  // namespace engine
+class ALertCustomNewDelegate;
+class Alert;
+class Ans_S_LOGIN_LOBBY;
+class Req_S_LOGIN_CLIENT_LOGININ;
+
+// The pieces the account screens (login dialog, registration, security questions, password
+// change) are built from, and the steps they share. Texts passed in are GBK unless a function
+// says otherwise. Main thread only.
+class AccountForm {
+public:
+    static constexpr const char* kFont = "Arial-BoldMT";
+    static constexpr engine::Color3B kTitleColor{39, 141, 225};
+    // The caret of a field being edited.
+    static constexpr float kCaretWidth = 2;
+    static constexpr float kCaretHeight = 20;
+    // Names in the protected credential store.
+    static constexpr const char* kSavedAccount = "messageName";
+    static constexpr const char* kSavedPassword = "password";
+    static constexpr const char* kPendingPassword = "tempword";
+    // Main commands of the account requests.
+    static constexpr unsigned kMainLoad = 100;
+    static constexpr unsigned kMainDesk = 102;
+    static constexpr unsigned kMainMatch = 105;
+
+    // The screen background, centred on the window.
+    static engine::Sprite* addBackground(engine::Node* parent);
+    // A label centred at `position`.
+    static engine::LabelTTF* addLabel(engine::Node* parent, std::string_view text, float fontSize,
+                                      engine::Vec2 position);
+    // An image with its lower-left corner at `position`; null when the image is missing.
+    static engine::Sprite* addFrame(engine::Node* parent, const char* image, int tag, engine::Vec2 position);
+    // An empty text field in black with its lower-left corner at `offset` from the frame's
+    // corner; the field reports to `delegate`.
+    static engine::TextFieldTTF* addField(engine::Node* parent, const engine::Node* frame, std::string_view placeholder,
+                                          float fontSize, int tag, bool masked, engine::TextFieldDelegate* delegate,
+                                          engine::Vec2 offset = engine::Vec2(10, 10));
+    // A menu item of the image with a bold 18-point caption (when not empty) centred on it. `pressedScale` 1
+    // shows the same image pressed; another value scales the pressed image about its centre.
+    static engine::MenuItem* captionItem(const char* image, std::string_view caption, int tag, float pressedScale,
+                                         engine::MenuCallback callback);
+    // Two items side by side, 40 points apart, in one menu of content width 345 centred at
+    // (537, y).
+    static engine::Menu* addButtonRow(engine::Node* parent, engine::MenuItem* left, engine::MenuItem* right, float y);
+
+    // An alert with the button "确定" added to `parent`; tag -1 means no tag.
+    static Alert* showAlert(engine::Node* parent, std::string_view text, int tag = -1,
+                            ALertCustomNewDelegate* delegate = nullptr);
+    // An exit-style alert with "确定" (left) and "取消" (right).
+    static Alert* showConfirm(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate);
+
+    // The caret, added to the field at `position` with `tag`.
+    static void addCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position);
+    static void moveCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position);
+    // Width of a UTF-8 text in the field's font and size.
+    static float textWidth(const engine::TextFieldTTF* field, std::string_view text);
+    // Cuts the field's text to its first `characters` UTF-8 characters.
+    static void cutField(engine::TextFieldTTF* field, int characters);
+    // UTF-8 characters of the field's text.
+    static int characterCount(const engine::TextFieldTTF* field);
+
+    // A String getter of the Java side; a missing getter (answer "0" or none) reads as empty.
+    static std::string javaText(const char* getter);
+    // The decimal value of the Java version code; `fallback` when the Java side has none.
+    static unsigned versionCode(unsigned fallback);
+    // The login request in the login base64 form; `imeiFallback` replaces an empty IMEI when
+    // not null.
+    static Req_S_LOGIN_CLIENT_LOGININ loginRequest(std::string_view account, std::string_view password,
+                                                   const char* imeiFallback, unsigned versionFallback);
+
+    // The protected credential store.
+    static std::string savedText(const char* name);
+    static void saveText(const char* name, std::string_view value);
+    static void eraseText(const char* name);
+
+    // The online counts of a lobby answer, per room (rooms outside the table skipped), and
+    // their total.
+    static void storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer);
+};

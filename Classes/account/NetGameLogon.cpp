@@ -1,0 +1,401 @@
+#include "account/NetGameLogon.h"
+
+#include "account/AccountForm.h"
+#include "account/AccountLinks.h"
+#include "account/HelloScene.h"
+#include "account/NetRegister.h"
+#include "core/Alert.h"
+#include "core/Global.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/databaseoperate.h"
+#include "core/gameData.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/Transition.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/NetWholeInfo.h"
+#include "net/BSDSocketTest.h"
+#include "net/CommandTable.h"
+#include "net/HeartbeatPacket.h"
+#include "net/QZCallBack.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "platform/Analytics.h"
+#include "table/GameRunning.h"
+#include "table/Loading.h"
+#include "tournament/PlaygroundManage.h"
+#include "ted.pb.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kNoTable = -1;
+constexpr int kFirstTournamentRoom = 100;
+constexpr int kTournamentBaseStake = 100;
+
+// The dialog whose connect worker is running; the worker's continuation runs only on it, and
+// only while it is on stage.
+NetGameLogon* connectingDialog = nullptr;
+
+const char* refusalText(int result) {
+    switch (result) {
+        case 1: return "连接服务器失败";
+        case 100: return "连接数据库失败";
+        case 201: return "账号不存在";
+        case 202: return "密码错误";
+        case 203: return "账号被禁用，请联系客服";
+        case 503: return "账号已经登录";
+        default: return "登录失败";
+    }
+}
+
+}  // namespace
+
+engine::Scene* NetGameLogon::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NetGameLogon* dialog = create()) scene->addChild(dialog);
+    return scene;
+}
+
+NetGameLogon* NetGameLogon::create() {
+    auto* dialog = new (std::nothrow) NetGameLogon();
+    if (dialog != nullptr && dialog->init()) {
+        dialog->autorelease();
+        return dialog;
+    }
+    delete dialog;
+    return nullptr;
+}
+
+NetGameLogon::~NetGameLogon() {
+    if (connectingDialog == this) connectingDialog = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+int NetGameLogon::chenkTheNameAndPassword(const char* text) {
+    if (text == nullptr) return 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const bool letterOrDigit = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+        if (!letterOrDigit) return 1;
+    }
+    return 0;
+}
+
+bool NetGameLogon::init() {
+    if (!Layer::init()) return false;
+    loginMode_ = 1;
+    busy_ = false;
+    tickCount_ = 0;
+    accountChanged_ = false;
+    NetDataManagement::shareDateMange()->loginInProgress = false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    AccountForm::addBackground(this);
+    engine::LabelTTF* title = AccountForm::addLabel(this, "欢迎登录velto账号", 25, engine::Vec2(538, 380));
+    title->setColor(AccountForm::kTitleColor);
+    AccountForm::addLabel(this, "账号:", 18, engine::Vec2(405, 305));
+    accountFrame_ = AccountForm::addFrame(this, "newLogin/shortk.png", kAccountFrameTag, engine::Vec2(440, 290));
+    AccountForm::addLabel(this, "密码:", 18, engine::Vec2(405, 245));
+    passwordFrame_ = AccountForm::addFrame(this, "newLogin/shortk.png", kPasswordFrameTag, engine::Vec2(440, 230));
+    accountField_ = AccountForm::addField(this, accountFrame_, "用户名/手机号(15位以内)", 20, kAccountFieldTag, false, this);
+    passwordField_ = AccountForm::addField(this, passwordFrame_, "密码(15位以内)", 20, kPasswordFieldTag, true, this);
+
+    auto callback = engine::menuCallback(this, &NetGameLogon::menuCallback);
+    AccountForm::addButtonRow(
+        this, AccountForm::captionItem("gameRunning/zb-01.png", "注册", kRegisterButtonTag, 1, callback),
+        AccountForm::captionItem("gameRunning/huanzhuo.png", "登录", kLoginButtonTag, 1, callback), 145);
+
+    const std::string savedAccount = AccountForm::savedText(AccountForm::kSavedAccount);
+    if (!savedAccount.empty()) {
+        accountField_->setString(savedAccount);
+        passwordField_->setString(AccountForm::savedText(AccountForm::kSavedPassword));
+    }
+    return true;
+}
+
+void NetGameLogon::onEnter() {
+    Layer::onEnter();
+    gameData::sharedGameData()->logonShowing = true;
+    engine::NotificationCenter::getInstance()->addObserver(this, &NetGameLogon::handleMessageLogin,
+                                                           TreatyAnalysis::kNotification);
+}
+
+void NetGameLogon::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
+    gameData::sharedGameData()->logonShowing = false;
+    if (connectingDialog == this) connectingDialog = nullptr;
+    Layer::onExit();
+}
+
+void NetGameLogon::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+}
+
+bool NetGameLogon::touchBegan(engine::Touch* touch, engine::Event*) {
+    if (NetDataManagement::shareDateMange()->loginInProgress.load() || busy_) return false;
+    const engine::Vec2 point = touch->getLocation();
+    if (accountFrame_ != nullptr &&
+        engine::Rect(accountFrame_->getPosition(), engine::Size(300, 40)).containsPoint(point)) {
+        accountField_->attachWithIME();
+    } else if (passwordFrame_ != nullptr &&
+               engine::Rect(passwordFrame_->getPosition(), engine::Size(480, 60)).containsPoint(point)) {
+        passwordField_->attachWithIME();
+    }
+    return false;
+}
+
+int NetGameLogon::caretTagOf(const engine::TextFieldTTF* field) const {
+    return field == accountField_ ? kAccountCaretTag : kPasswordCaretTag;
+}
+
+bool NetGameLogon::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
+    const std::string& text = field->getString();
+    AccountForm::addCaret(field, caretTagOf(field),
+                          engine::Vec2(text.empty() ? 0 : AccountForm::textWidth(field, text), 5));
+    return false;
+}
+
+bool NetGameLogon::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
+    const std::string& before = field->getString();
+    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
+    AccountForm::moveCaret(field, caretTagOf(field),
+                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 0));
+    return false;
+}
+
+bool NetGameLogon::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
+    const float width = AccountForm::textWidth(field, field->getString()) -
+                        AccountForm::textWidth(field, std::string_view(deletedText, length));
+    AccountForm::moveCaret(field, caretTagOf(field), engine::Vec2(width, 5));
+    return false;
+}
+
+bool NetGameLogon::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
+    field->removeChildByTag(caretTagOf(field));
+    if (AccountForm::characterCount(field) > kMaxCharacters) {
+        AccountForm::showAlert(this, "输入的内容过长，最长为15个字符", field->getTag(), this);
+    }
+    return false;
+}
+
+void NetGameLogon::menuCallback(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (item == nullptr) return;
+    switch (item->getTag()) {
+        case kRegisterButtonTag: pressRegister(); break;
+        case kLoginButtonTag: pressLogin(); break;
+        default: break;
+    }
+}
+
+void NetGameLogon::pressRegister() {
+    if (NetDataManagement::shareDateMange()->loginInProgress.load()) return;
+    engine::Director::getInstance()->replaceScene(engine::TransitionFlipX::create(0.5f, NetRegister::scene()));
+}
+
+void NetGameLogon::pressLogin() {
+    auto* store = NetDataManagement::shareDateMange();
+    if (store->loginInProgress.load()) return;
+    const std::string& account = accountField_->getString();
+    const std::string& password = passwordField_->getString();
+    const char* failure = nullptr;
+    if (account.empty()) {
+        failure = "用户名为空";
+    } else if (password.empty()) {
+        failure = "密码为空";
+    } else if (chenkTheNameAndPassword(account.c_str()) != 0) {
+        failure = "用户名只能由英文或数字组成";
+    } else if (chenkTheNameAndPassword(password.c_str()) != 0) {
+        failure = "密码无效，含有特殊字符";
+    }
+    if (failure != nullptr) {
+        AccountForm::showAlert(this, failure);
+        return;
+    }
+
+    std::string savedAccount = AccountForm::savedText(AccountForm::kSavedAccount);
+    if (savedAccount.empty()) savedAccount = "default";
+    if (account != savedAccount || account != AccountForm::javaText("getAcccount")) accountChanged_ = true;
+    busy_ = true;
+    HelloScene::gameLogo(this, &NetGameLogon::logoTick);
+    store->loginInProgress = true;
+    loginMode_ = 1;
+    connectingDialog = this;
+    SessionWorkers::start([] {
+        BSDSocketTest::isContent = true;
+        BSDSocketTest::GetSocketInstance();
+        engine::Director::getInstance()->postToMainThread(nullptr, [] {
+            NetGameLogon* dialog = connectingDialog;
+            connectingDialog = nullptr;
+            if (dialog != nullptr && dialog->isRunning()) dialog->connected();
+        });
+    });
+}
+
+void NetGameLogon::logoTick(float) {
+    HelloScene::tipTick(this, tickCount_);
+}
+
+void NetGameLogon::connected() {
+    sendLogin(accountField_->getString(), passwordField_->getString(), "error");
+}
+
+void NetGameLogon::sendLogin(const std::string& account, const std::string& password, const char* imeiFallback) {
+    const Req_S_LOGIN_CLIENT_LOGININ login = AccountForm::loginRequest(account, password, imeiFallback, 0);
+    BSDSocketTest::isContent = true;
+    BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
+}
+
+void NetGameLogon::handleMessageLogin(engine::Ref* object) {
+    switch (MsgBufferNotice::of(object).m_type) {
+        case SubCmd::FastRegister: answerFastRegistration(object); break;
+        case SubCmd::Login: answerLogin(object); break;
+        case SubCmd::TableSnapshot: answerSnapshot(object); break;
+        case SubCmd::Lobby: answerLobby(object); break;
+        default: break;
+    }
+}
+
+void NetGameLogon::answerLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    auto* store = NetDataManagement::shareDateMange();
+    store->loginInProgress = false;
+    // A result the schema does not list leaves the field unset: that is no success.
+    if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
+        busy_ = false;
+        removeChildByTag(kLogoTag);
+        AccountForm::showAlert(this, refusalText(answer.has_login_result() ? answer.login_result() : -1));
+        return;
+    }
+
+    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
+    engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
+    NetWholeInfo::createshare();
+    store->isLoggedIn = true;
+    NetGameHelp::saveTheLogonDate(info);
+    store->selfUserId = info.user_id();
+    store->loginRecord.body.coin = static_cast<int>(info.coin());
+    store->loginRecord.body.ingot = info.ingot();
+    store->hornCount = info.goods6();
+
+    if (loginMode_ == 1) {
+        const std::string& account = accountField_->getString();
+        const std::string& password = passwordField_->getString();
+        AccountForm::saveText(AccountForm::kSavedAccount, account);
+        AccountForm::saveText(AccountForm::kSavedPassword, password);
+        HelloScene::saveStringToSD(account, "saveAccount");
+        HelloScene::saveStringToSD(password, "savePassword");
+        Global::messageName = account;
+        Global::password = password;
+    } else {
+        Global::messageName = AccountForm::savedText(AccountForm::kSavedAccount);
+        Global::password = AccountForm::savedText(AccountForm::kSavedPassword);
+    }
+
+    Req_S_LOGIN_LOBBY lobby;
+    lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
+    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
+}
+
+void NetGameLogon::answerLobby(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_LOBBY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    AccountForm::storeOnlineCounts(answer);
+
+    const int room = answer.reconn_type();
+    auto* director = engine::Director::getInstance();
+    if (room == kNoTable) {
+        if (AccountLinks::get().setRadioSceneFlag) AccountLinks::get().setRadioSceneFlag(1);
+        if (accountChanged_) databaseoperate::deleteTheRecordlin("messagetable");
+        NetDataManagement::shareDateMange()->clearTheData();
+        director->replaceScene(MainFaceNew::createScene());
+        HeartbeatPacket::startHeartbeatPacket();
+        deleteLogFile();
+        return;
+    }
+    if (room < 0 || room >= _LOGININ_INFO::kRooms) {
+        MyLog("NetGameLogon CMD_S_LOGIN_LOBBY", "bad reconn_type", room);
+        return;
+    }
+    auto* game = gameData::sharedGameData();
+    game->inTournament = room >= kFirstTournamentRoom;
+    if (game->inTournament) {
+        PlaygroundManage::sharedPlayGroundManage()->selectIndex = room - kFirstTournamentRoom;
+        game->roomBaseStake = kTournamentBaseStake;
+    } else {
+        game->roomBaseStake = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[room];
+    }
+    game->standAlone = false;
+    game->room_id = room;
+    director->replaceScene(Loading::scene(1));
+    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
+}
+
+void NetGameLogon::answerSnapshot(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    S_PDK_VIEWUSERINFOFORBREAK snapshot;
+    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    auto* store = NetDataManagement::shareDateMange();
+    store->loginInProgress = false;
+    store->isLoggedIn = true;
+    Global::messageName = AccountForm::savedText(AccountForm::kSavedAccount);
+    Global::password = AccountForm::savedText(AccountForm::kSavedPassword);
+    QZCallBack::prepareFromSnapshot(snapshot);
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
+    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
+    HeartbeatPacket::startHeartbeatPacket();
+    deleteLogFile();
+}
+
+void NetGameLogon::answerFastRegistration(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_FAST_REG answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!answer.has_login_result()) return;
+    if (answer.login_result() == E_QZ_FAIL) {
+        AccountForm::showAlert(this, "登录失败");
+        return;
+    }
+    if (answer.login_result() != E_QZ_SUCCESS) return;
+    loginMode_ = 0;
+    AccountForm::saveText(AccountForm::kSavedAccount, answer.user_account());
+    AccountForm::saveText(AccountForm::kSavedPassword, answer.password());
+    sendLogin(answer.user_account(), answer.password(), nullptr);
+}
+
+void NetGameLogon::touchInSureButton(int tag) {
+    switch (tag) {
+        case kExitConfirmTag:
+            platform::Analytics::end();
+            engine::Director::getInstance()->end();
+            break;
+        case kAccountFieldTag: AccountForm::cutField(accountField_, kMaxCharacters); break;
+        case kPasswordFieldTag: AccountForm::cutField(passwordField_, kMaxCharacters); break;
+        default: break;
+    }
+}
+
+void NetGameLogon::touchInCanleButton(int) {}
+
+void NetGameLogon::closeMyself() {}
+
+void NetGameLogon::keyBackClicked() {
+    if (engine::Node* confirm = getChildByTag(kExitConfirmTag)) {
+        removeChild(confirm);
+        return;
+    }
+    AccountForm::showConfirm(this, "确定退出游戏吗?", kExitConfirmTag, this);
+}

@@ -1,0 +1,343 @@
+#include "account/NetRegister.h"
+
+#include "account/AccountForm.h"
+#include "account/AccountLinks.h"
+#include "account/HelloScene.h"
+#include "account/NetGameLogon.h"
+#include "core/Alert.h"
+#include "core/Global.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/databaseoperate.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SettingsStore.h"
+#include "engine/Touch.h"
+#include "engine/Transition.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/NetWholeInfo.h"
+#include "net/BSDSocketTest.h"
+#include "net/CommandTable.h"
+#include "net/HeartbeatPacket.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "ted.pb.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr int kNoTable = -1;
+constexpr unsigned kDefaultVersionCode = 5;
+
+// The form whose connect worker is running; the continuation runs only on it, and only while
+// it is on stage.
+NetRegister* connectingForm = nullptr;
+
+std::string orError(std::string text) { return text.empty() ? std::string("error") : text; }
+
+const char* loginRefusalText(int result) {
+    switch (result) {
+        case 1: return "连接服务器失败";
+        case 100: return "连接数据库失败";
+        case 201: return "账号不存在";
+        case 202: return "密码错误";
+        case 203: return "账号被禁用，请联系客服";
+        case 503: return "账号已经登录";
+        default: return "登录失败";
+    }
+}
+
+}  // namespace
+
+engine::Scene* NetRegister::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NetRegister* form = create()) scene->addChild(form);
+    return scene;
+}
+
+NetRegister* NetRegister::create() {
+    auto* form = new (std::nothrow) NetRegister();
+    if (form != nullptr && form->init()) {
+        form->autorelease();
+        return form;
+    }
+    delete form;
+    return nullptr;
+}
+
+NetRegister::~NetRegister() {
+    if (connectingForm == this) connectingForm = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool NetRegister::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+
+    AccountForm::addBackground(this);
+    engine::LabelTTF* title = AccountForm::addLabel(this, "欢迎注册velto账号", 25, engine::Vec2(538, 380));
+    title->setColor(AccountForm::kTitleColor);
+    AccountForm::addLabel(this, "账号:", 18, engine::Vec2(405, 305));
+    accountFrame_ = AccountForm::addFrame(this, "newLogin/shortk.png", kAccountFrameTag, engine::Vec2(440, 290));
+    AccountForm::addLabel(this, "密码:", 18, engine::Vec2(405, 245));
+    passwordFrame_ = AccountForm::addFrame(this, "newLogin/shortk.png", kPasswordFrameTag, engine::Vec2(440, 230));
+    accountField_ = AccountForm::addField(this, accountFrame_, "用户名/手机号", 22, kAccountFieldTag, false, this);
+    passwordField_ = AccountForm::addField(this, passwordFrame_, "密码", 22, kPasswordFieldTag, true, this);
+
+    auto callback = engine::menuCallback(this, &NetRegister::menuCallback);
+    AccountForm::addButtonRow(
+        this, AccountForm::captionItem("gameRunning/zb-01.png", "取消", kCancelButtonTag, 1, callback),
+        AccountForm::captionItem("gameRunning/huanzhuo.png", "注册", kRegisterButtonTag, 1, callback), 145);
+    return true;
+}
+
+void NetRegister::onEnter() {
+    Layer::onEnter();
+    engine::NotificationCenter::getInstance()->addObserver(this, &NetRegister::handleMessageLogin,
+                                                           TreatyAnalysis::kNotification);
+}
+
+void NetRegister::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
+    if (connectingForm == this) connectingForm = nullptr;
+    Layer::onExit();
+}
+
+void NetRegister::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+}
+
+bool NetRegister::touchBegan(engine::Touch* touch, engine::Event*) {
+    const engine::Vec2 point = touch->getLocation();
+    if (accountFrame_ != nullptr && accountFrame_->boundingBox().containsPoint(point)) {
+        accountField_->attachWithIME();
+    } else if (passwordFrame_ != nullptr && passwordFrame_->boundingBox().containsPoint(point)) {
+        passwordField_->attachWithIME();
+    }
+    return false;
+}
+
+int NetRegister::caretTagOf(const engine::TextFieldTTF* field) const {
+    return field == accountField_ ? kAccountCaretTag : kPasswordCaretTag;
+}
+
+bool NetRegister::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
+    const std::string& text = field->getString();
+    AccountForm::addCaret(field, caretTagOf(field),
+                          text.empty() ? engine::Vec2(0, 0) : engine::Vec2(AccountForm::textWidth(field, text), 5));
+    return false;
+}
+
+bool NetRegister::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
+    const std::string& before = field->getString();
+    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
+    AccountForm::moveCaret(field, caretTagOf(field),
+                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 0));
+    return false;
+}
+
+bool NetRegister::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
+    const float width = AccountForm::textWidth(field, field->getString()) -
+                        AccountForm::textWidth(field, std::string_view(deletedText, length));
+    AccountForm::moveCaret(field, caretTagOf(field), engine::Vec2(width, 0));
+    return false;
+}
+
+bool NetRegister::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
+    field->removeChildByTag(caretTagOf(field));
+    if (AccountForm::characterCount(field) > kMaxCharacters) {
+        AccountForm::showAlert(this,
+                               field == accountField_ ? "错误的用户名，用户名必须由字母和数字组成，且在15位以内"
+                                                      : "错误的密码，密码必须由字母和数字组成，且在15位以内",
+                               field->getTag(), this);
+    }
+    return false;
+}
+
+void NetRegister::menuCallback(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (item == nullptr) return;
+    switch (item->getTag()) {
+        case kCancelButtonTag:
+            engine::Director::getInstance()->replaceScene(engine::TransitionFlipX::create(0.5f, NetGameLogon::scene()));
+            break;
+        case kRegisterButtonTag: pressRegister(); break;
+        default: break;
+    }
+}
+
+void NetRegister::keyBackClicked() {
+    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(0.3f, NetGameLogon::scene()));
+}
+
+void NetRegister::pressRegister() {
+    const std::string& account = accountField_->getString();
+    const std::string& password = passwordField_->getString();
+    const char* failure = nullptr;
+    if (account.size() < kMinBytes) {
+        failure = "用户名不能低于6个字符";
+    } else if (password.size() < kMinBytes) {
+        failure = "密码长度不能低于6个字符";
+    } else if (NetGameLogon::chenkTheNameAndPassword(account.c_str()) != 0) {
+        failure = "用户名只能由英文或数字组成";
+    } else if (NetGameLogon::chenkTheNameAndPassword(password.c_str()) != 0) {
+        failure = "密码无效，含有特殊字符";
+    }
+    if (failure != nullptr) {
+        AccountForm::showAlert(this, failure);
+        return;
+    }
+    if (connectingForm == this) return;  // a registration is under way
+
+    HelloScene::loadLogo(this, [this](engine::Node* sprite) { busySpriteMoved(sprite); });
+    connectingForm = this;
+    SessionWorkers::start([] {
+        BSDSocketTest::isContent = true;
+        BSDSocketTest::GetSocketInstance();
+        engine::Director::getInstance()->postToMainThread(nullptr, [] {
+            NetRegister* form = connectingForm;
+            connectingForm = nullptr;
+            if (form != nullptr && form->isRunning()) form->connected();
+        });
+    });
+}
+
+void NetRegister::busySpriteMoved(engine::Node* sprite) {
+    if (sprite != nullptr) sprite->setPositionX(sprite->getPositionX() - 30);
+}
+
+void NetRegister::connected() {
+    Req_S_LOGIN_CLIENT_REG_ACCOUNT request;
+    request.set_user_name(orError(AccountForm::javaText("getdataModle")));
+    request.set_mac(orError(AccountForm::javaText("getdataMac")));
+    request.set_imei(orError(AccountForm::javaText("getdataImei")));
+    request.set_imsi(AccountForm::javaText("getdataImsi"));
+    request.set_cid(orError(AccountForm::javaText("getdataCid")));
+    request.set_user_account(accountField_->getString());
+    request.set_password(passwordField_->getString());
+    BSDSocketTest::isContent = true;
+    BSDSocketTest::sendMsg(SubCmd::RegisterAccount, AccountForm::kMainLoad, &request);
+}
+
+void NetRegister::handleMessageLogin(engine::Ref* object) {
+    switch (MsgBufferNotice::of(object).m_type) {
+        case SubCmd::RegisterAccount: answerRegistration(object); break;
+        case SubCmd::Login: answerLogin(object); break;
+        case SubCmd::Lobby: answerLobby(object); break;
+        case SubCmd::ContinueLoginDay: answerLoginDay(object); break;
+        default: break;
+    }
+}
+
+void NetRegister::saveTypedCredentials() {
+    AccountForm::saveText(AccountForm::kSavedAccount, accountField_->getString());
+    AccountForm::saveText(AccountForm::kSavedPassword, passwordField_->getString());
+}
+
+void NetRegister::answerRegistration(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_REG_ACCOUNT answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    // Only a listed result 0 is a success; a result the schema does not list leaves the field unset.
+    if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
+        removeChildByTag(kBusyTag);
+        const bool taken = answer.has_login_result() && answer.login_result() == E_QZ_ACCOUNT_EXIST;
+        AccountForm::showAlert(this, taken ? "账号已被占用" : "注册失败");
+        return;
+    }
+
+    const std::string& account = accountField_->getString();
+    const std::string& password = passwordField_->getString();
+    NetDataManagement::shareDateMange()->selfUserId = static_cast<int>(answer.user_id());
+    saveTypedCredentials();
+    Req_S_LOGIN_CLIENT_LOGININ login = AccountForm::loginRequest(account, password, nullptr, kDefaultVersionCode);
+    login.set_user_account(orError(login.user_account()));
+    login.set_password(orError(login.password()));
+    BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
+    Global::messageName = account;
+    Global::password = password;
+    HelloScene::saveStringToSD(account, "saveAccount");
+    HelloScene::saveStringToSD(password, "savePassword");
+}
+
+void NetRegister::answerLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
+        removeChildByTag(kBusyTag);
+        AccountForm::showAlert(this, loginRefusalText(answer.has_login_result() ? answer.login_result() : -1));
+        return;
+    }
+
+    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
+    auto* store = NetDataManagement::shareDateMange();
+    store->isNewAccount = true;
+    auto* settings = engine::SettingsStore::getInstance();
+    settings->setIntegerForKey("userid", info.user_id());
+    store->selfUserId = info.user_id();
+    NetWholeInfo::createshare();
+    NetGameHelp::saveTheLogonDate(info);
+    store->loginRecord.body.ingot = info.ingot();
+    store->loginRecord.body.coin = static_cast<int>(info.coin());
+    store->isLoggedIn = true;
+    store->hornCount = info.goods6();
+    settings->setBoolForKey("fristlogin", false);
+    saveTypedCredentials();
+
+    HeartbeatPacket::startHeartbeatPacket();
+    deleteLogFile();
+    Req_S_LOGIN_LOBBY lobby;
+    lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
+    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
+}
+
+void NetRegister::answerLobby(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_LOBBY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    AccountForm::storeOnlineCounts(answer);
+    databaseoperate::deleteTheRecordlin("messagetable");
+    if (answer.reconn_type() != kNoTable) return;
+
+    if (AccountLinks::get().setRadioSceneFlag) AccountLinks::get().setRadioSceneFlag(1);
+    auto* store = NetDataManagement::shareDateMange();
+    store->clearTheData();
+    if (store->isNewAccount) {
+        Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
+        request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
+        BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, AccountForm::kMainLoad, &request);
+    } else {
+        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
+    }
+}
+
+void NetRegister::answerLoginDay(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    _LOGININ_INFO& record = NetDataManagement::shareDateMange()->loginRecord.body;
+    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
+    record.coin = static_cast<int>(std::min<long long>(coins, 0x7FFFFFFF));
+    record.day_task_login = 1;
+    record.charge_num = answer.charge_number();
+    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(std::max(record.coin, 0)));
+}
+
+void NetRegister::touchInSureButton(int tag) {
+    switch (tag) {
+        case kAccountFieldTag: AccountForm::cutField(accountField_, kMaxCharacters); break;
+        case kPasswordFieldTag: AccountForm::cutField(passwordField_, kMaxCharacters); break;
+        default: break;
+    }
+}
+
+void NetRegister::touchInCanleButton(int) {}
+
+void NetRegister::closeMyself() {}

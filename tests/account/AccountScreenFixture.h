@@ -1,0 +1,226 @@
+#pragma once
+
+#include "account/AccountLinks.h"
+#include "core/Alert.h"
+#include "core/NetDataManagement.h"
+#include "core/Util.h"
+#include "core/gameData.h"
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/InputMethod.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Menu.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "engine/TextFieldTTF.h"
+#include "engine/Transition.h"
+#include "net/BSDSocketTest.h"
+#include "net/HeartbeatPacket.h"
+#include "net/QZCallBack.h"
+#include "net/SessionLinks.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "support/ClientHarness.h"
+#include "support/FakeGameServer.h"
+#include "ted.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace accounttest {
+
+using namespace std::chrono_literals;
+using testsupport::FakeGameServer;
+
+// Waits (real time, bounded) until `condition` holds.
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+inline std::string loginAnswer(int result, int userId = 4711, unsigned coins = 5000) {
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(0));
+    if (result != 0) {
+        // Written as a raw varint so that results the schema does not list reach the client too.
+        std::string body;
+        body.push_back(0x08);
+        for (unsigned value = static_cast<unsigned>(result); ; value >>= 7) {
+            if (value < 0x80) { body.push_back(static_cast<char>(value)); break; }
+            body.push_back(static_cast<char>((value & 0x7F) | 0x80));
+        }
+        return FakeGameServer::frame(102, 100, body);
+    }
+    LOGININ_INFO_NEW* info = answer.mutable_loginin_info_new();
+    info->set_user_id(userId);
+    info->set_coin(coins);
+    info->set_ingot(12);
+    info->set_goods6(3);
+    for (int room = 0; room < 5; ++room) {
+        info->add_min_inroom_coin(room * 1000);
+        info->add_ante_room_coin(10 * (room + 1));
+        info->add_max_inroom_coin(room * 1000 + 999);
+    }
+    return FakeGameServer::frame(102, 100, answer.SerializePartialAsString());
+}
+
+inline std::string lobbyAnswer(int reconnType) {
+    Ans_S_LOGIN_LOBBY answer;
+    answer.set_reconn_type(reconnType);
+    OnlineInfo* room = answer.add_online_info();
+    room->set_ilevel(2);
+    room->set_icount(40);
+    room = answer.add_online_info();
+    room->set_ilevel(500);  // no such room
+    room->set_icount(9);
+    return FakeGameServer::frame(822, 102, answer.SerializeAsString());
+}
+
+// One account screen against the fake game server: the client harness (local Java host,
+// virtual worker clock, temporary writable directory), the message pump and the server's
+// address in the data store. Every session worker is stopped and waited for at the end.
+class AccountScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gameData::sharedGameData();
+        auto* store = NetDataManagement::shareDateMange();
+        store->setServerAddress("127.0.0.1", server.port());
+        resetStore();
+        TreatyAnalysis::sharedTreatyAnalysis();
+        harness.host().setAnswer("getdataImei", "860001");
+        harness.host().setAnswer("getdataVersionCode", "37");
+    }
+
+    void TearDown() override {
+        engine::InputMethod::getInstance().close();
+        HeartbeatPacket::endHeartbeatPacket();
+        QZCallBack::endReconnection();
+        BSDSocketTest::isContent = false;
+        bool ended = false;
+        for (int round = 0; round < 50 && !ended; ++round) {
+            BSDSocketTest::EndThread();
+            BSDSocketTest::GetSocketInstanceEND();
+            harness.clock().wakeAll();
+            ended = SessionWorkers::waitAllEnded(100ms);
+        }
+        EXPECT_TRUE(ended) << SessionWorkers::running() << " workers still run";
+        TreatyAnalysis::sharedTreatyAnalysisEND();
+        TreatyAnalysis::clearQueue();
+        SessionLinks::get() = SessionLinks();
+        AccountLinks::get() = AccountLinks();
+        BSDSocketTest::connectCount = 0;
+        BSDSocketTest::isALongDistanceLogin = false;
+        QZCallBack::isConnectionOK = false;
+        auto* game = gameData::sharedGameData();
+        game->logonShowing = false;
+        game->gameState = 0;
+        game->holdMessages = false;
+        resetStore();
+    }
+
+    static void resetStore() {
+        auto* store = NetDataManagement::shareDateMange();
+        store->loginInProgress = false;
+        store->isLoggedIn = false;
+        store->isNewAccount = false;
+        store->selfUserId = 0;
+        store->hornCount = 0;
+        store->loginRecord = S_LOGIN_SERVER_LOGININ();
+    }
+
+    engine::Node* layerOfScene() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+    }
+
+    // Types into a field as the player would: open the keyboard, type, close it.
+    static void type(engine::TextFieldTTF* field, const std::string& text, bool close = true) {
+        auto& keyboard = engine::InputMethod::getInstance();
+        field->attachWithIME();
+        keyboard.insertText(text);
+        if (close) keyboard.close();
+    }
+
+    // The item with the tag in one of the layer's menus.
+    static engine::MenuItem* menuItem(engine::Node* layer, int tag) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
+                if (auto* item = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag))) return item;
+            }
+        }
+        return nullptr;
+    }
+    bool press(engine::Node* layer, int tag) {
+        engine::MenuItem* item = menuItem(layer, tag);
+        if (item == nullptr) return false;
+        harness.tap(item);
+        return true;
+    }
+
+    // The alerts on the layer, oldest first.
+    static std::vector<Alert*> alerts(const engine::Node* layer) {
+        std::vector<Alert*> found;
+        if (layer == nullptr) return found;
+        for (engine::Node* child : layer->getChildren()) {
+            if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
+        }
+        return found;
+    }
+    // The UTF-8 text of the newest alert on the layer; empty when there is none.
+    static std::string alertText(const engine::Node* layer) {
+        const auto found = alerts(layer);
+        return found.empty() ? std::string() : Util::a2u(found.back()->contentText);
+    }
+    static int alertTag(const engine::Node* layer) {
+        const auto found = alerts(layer);
+        return found.empty() ? -2 : found.back()->getTag();
+    }
+    static void confirmAlert(const engine::Node* layer) {
+        const auto found = alerts(layer);
+        if (!found.empty()) found.back()->ondropButtonSure(nullptr);
+    }
+
+    // Runs frames until a connect worker's continuation has run and the server has `count`
+    // frames of `sub`.
+    bool afterConnect(std::uint16_t sub, std::size_t count = 1) {
+        if (!eventually([] { return engine::Director::getInstance()->getMainThreadQueue()->pendingCount() > 0; })) {
+            return false;
+        }
+        harness.advanceFrames(4);
+        return eventually([&] { return server.framesWithSub(sub).size() >= count; });
+    }
+    // Runs frames until the client has received and delivered `count` more frames.
+    bool deliver(std::size_t count = 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!eventually([] { return TreatyAnalysis::queuedCount() > 0; })) return false;
+            while (TreatyAnalysis::queuedCount() > 0) harness.advanceFrames(1);
+        }
+        return true;
+    }
+    // Waits for a request with `sub` and returns the newest one's body as `Message`.
+    template <class Message>
+    std::optional<Message> sent(std::uint16_t sub, std::size_t count = 1) {
+        if (!eventually([&] { return server.framesWithSub(sub).size() >= count; })) return std::nullopt;
+        return server.framesWithSub(sub).back().message<Message>();
+    }
+
+    static std::string secret(const char* name) { return engine::CredentialStore::getInstance()->getSecret(name); }
+
+    engine::LogCapture logs;  // keeps the console quiet; credentials must never reach it
+    FakeGameServer server;
+    testsupport::ClientHarness harness;
+};
+
+}  // namespace accounttest
