@@ -3,7 +3,10 @@
 #include "core/LoginBase64.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
@@ -77,6 +80,7 @@ void raiseWhen(bool reached, std::uint32_t& state) {
     }
 }
 
+constexpr const char* kScreenshotFile = "scrshot.jpg";
 constexpr const char* kShareSignature = "(Ljava/lang/String;II)V";
 constexpr const char* kTextAndTwoIntsGetter = "(Ljava/lang/String;II)Ljava/lang/String;";
 
@@ -279,7 +283,26 @@ std::string NetGameHelp::getImageExistJava(const std::string& name, const std::s
     return answer ? *answer : "0";
 }
 
+void NetGameHelp::screenShot() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size size = director->getWinSize();
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (texture == nullptr) {
+        return;
+    }
+    texture->begin();
+    if (director->getRunningScene() != nullptr) {
+        texture->visit(director->getRunningScene());
+    }
+    texture->end();
+    texture->saveToFile(kScreenshotFile, engine::Image::Format::Jpeg);
+}
+
 void NetGameHelp::saveTheScreenWitnJni(const std::string& text, int kind, int value, const std::string& method) {
+    if (kind == 1) {
+        screenShot();
+    }
     engine::log(" saveTheScreenWitnJni   adrs");
     engine::log(" saveTheScreenWitnJni   funC=%s", method.c_str());
     platform::JavaHost::current()->callVoid(method, kShareSignature, {Util::a2u(text), kind, value});

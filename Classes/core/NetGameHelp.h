@@ -38,6 +38,8 @@ public:
     // Calls the activity's "(Ljava/lang/String;II)V" method with (text as UTF-8, kind, value);
     // kind 1 first saves a screenshot. `text` is GBK.
     static void saveTheScreenWitnJni(const std::string& text, int kind, int value, const std::string& method);
+    // Renders the running scene at the window's size into "scrshot.jpg" in the writable directory.
+    static void screenShot();
 
     // UTF-8 characters of the text: the bytes that are not continuation bytes (0x80-0xBF).
     static int my_strlen_utf8_c(std::string_view text);

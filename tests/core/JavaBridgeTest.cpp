@@ -2,6 +2,8 @@
 
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "platform/LocalJavaHost.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,23 @@ TEST_F(JavaBridgeTest, ShareTextArrivesAsUtf8) {
     NetGameHelp::saveTheScreenWitnJni("q=1", 2, 1, "startActivitysAndExchange");
     ASSERT_EQ(host_->callsTo("startActivitysAndExchange").size(), 1u);
     EXPECT_FALSE(host_->callsTo("startActivitysAndExchange")[0].found);
+}
+
+TEST_F(JavaBridgeTest, ShareWithKindOneSavesTheScreenshotFirst) {
+    engine::Director::reset();
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    const std::string screenshot = writable() + "scrshot.jpg";
+    bool existedAtCall = false;
+    host_->setHandler("startShareActivityNew", [&](const platform::JavaCall&) {
+        existedAtCall = engine::FileUtils::getInstance()->isFileExist(screenshot);
+    });
+    NetGameHelp::saveTheScreenWitnJni("", 1, 0, "startShareActivityNew");
+    EXPECT_TRUE(existedAtCall);
+    const auto bytes = engine::FileUtils::getInstance()->getFileData(screenshot);
+    ASSERT_TRUE(bytes && bytes->size() > 3);
+    EXPECT_EQ((*bytes)[0], 0xFF);  // a JPEG file
+    EXPECT_EQ((*bytes)[1], 0xD8);
+    engine::Director::reset();
 }
 
 }  // namespace
