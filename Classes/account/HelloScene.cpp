@@ -1,0 +1,775 @@
+#include "account/HelloScene.h"
+
+#include "account/NetGameLogon.h"
+#include "core/ActivityHosts.h"
+#include "core/Alert.h"
+#include "core/Global.h"
+#include "core/LoginBase64.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/Util.h"
+#include "core/databaseoperate.h"
+#include "core/gameData.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Animation.h"
+#include "engine/Array.h"
+#include "engine/Clock.h"
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpResponse.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Transition.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/NetWholeInfo.h"
+#include "net/BSDSocketTest.h"
+#include "net/CommandTable.h"
+#include "net/HeartbeatPacket.h"
+#include "net/MsgBuffer.h"
+#include "net/QZCallBack.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "platform/Analytics.h"
+#include "platform/JavaHost.h"
+#include "table/GameRunning.h"
+#include "table/Loading.h"
+#include "ted.pb.h"
+#include "tournament/PlaygroundManage.h"
+
+#include <arpa/inet.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <array>
+#include <charconv>
+#include <new>
+#include <vector>
+
+int HelloScene::currentLogo = 0;
+
+namespace {
+
+constexpr unsigned kMainLoad = 100;   // CMD_LOAD
+constexpr unsigned kMainDesk = 102;   // CMD_DESK
+constexpr unsigned kMainMatch = 105;  // CMD_PLAYGROUND
+constexpr int kNoTable = -1;
+constexpr int kFirstTournamentRoom = 100;
+constexpr int kTournamentBaseStake = 100;
+constexpr int kDefaultVersionCode = 5;
+constexpr int kEntryFields = 7;
+constexpr float kDotFirstX = 340;
+constexpr float kDotLastX = 440;
+constexpr float kDotStep = 20;
+constexpr float kDotY = 100;
+constexpr int kTicksPerTip = 10;
+constexpr const char* kMessageTable = "messagetable";
+constexpr const char* kSavedName = "messageName";
+constexpr const char* kSavedPassword = "password";
+
+const char* const kRuleTips[HelloScene::kTipCount] = {
+    "一副牌去掉大小王、三个2、一个A，余48张牌。",
+    "能大过上家必须出。",
+    "两连对可以出，如3344。",
+    "三张牌带两张，如33367。",
+    "打出炸弹，从另两家手中各赢取5张牌。",
+};
+
+// A value of the Java side; the "0" of a missing getter counts as empty.
+std::string javaValue(const char* name) {
+    std::string value = NetGameHelp::getFromJava(name);
+    return value == "0" ? std::string() : value;
+}
+
+std::string orError(std::string value) { return value.empty() ? std::string("error") : value; }
+
+// Query text: everything but the unreserved characters percent-encoded.
+std::string queryValue(std::string_view text) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The whole text as a decimal number within [low, high].
+bool parseDecimal(std::string_view text, long low, long high, long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
+}
+
+// Dotted IPv4 text: four decimal parts 0-255.
+bool isDottedIPv4(const char* text) {
+    in_addr address{};
+    return inet_pton(AF_INET, text, &address) == 1;
+}
+
+// An http or https URL with a host of letters, digits, dots and hyphens, an optional port and
+// a path of printable characters without blanks.
+bool isDownloadUrl(std::string_view url) {
+    std::size_t rest = 0;
+    if (url.starts_with("http://")) {
+        rest = 7;
+    } else if (url.starts_with("https://")) {
+        rest = 8;
+    } else {
+        return false;
+    }
+    const std::size_t hostEnd = std::min(url.find_first_of(":/?#", rest), url.size());
+    const std::string_view host = url.substr(rest, hostEnd - rest);
+    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+    for (unsigned char c : host) {
+        if (!std::isalnum(c) && c != '.' && c != '-') return false;
+    }
+    std::size_t pathStart = hostEnd;
+    if (hostEnd < url.size() && url[hostEnd] == ':') {
+        pathStart = std::min(url.find_first_of("/?#", hostEnd), url.size());
+        long port = 0;
+        if (!parseDecimal(url.substr(hostEnd + 1, pathStart - hostEnd - 1), 1, 65535, port)) return false;
+    }
+    for (unsigned char c : url.substr(pathStart)) {
+        if (c <= 0x20 || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+std::string elementText(const tinyxml2::XMLElement* element) {
+    const char* text = element->GetText();
+    return text ? std::string(text) : std::string();
+}
+
+// One entry of the version-check answer, read by position.
+struct VersionEntry {
+    std::string versionKey;
+    std::string downloadUrl;
+    int updateType = 0;
+    std::string host;
+    int port = 0;
+    std::string text;
+};
+
+// The entry from its seven children; false when the server address does not decode to a
+// dotted IPv4 address and a port 1-65535.
+bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionEntry& entry) {
+    long type = 0;
+    entry.versionKey = fields[0];
+    entry.downloadUrl = fields[1];
+    entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
+    unsigned char host[NetDataManagement::kServerHostSize] = {};
+    if (base64_decode(fields[4].c_str(), host, sizeof host) < 0) return false;
+    const char* hostText = reinterpret_cast<const char*>(host);
+    if (!isDottedIPv4(hostText)) return false;
+    unsigned char port[8] = {};
+    long portValue = 0;
+    if (base64_decode(fields[5].c_str(), port, sizeof port) < 0 ||
+        !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
+        return false;
+    }
+    entry.host = hostText;
+    entry.port = static_cast<int>(portValue);
+    entry.text = fields[6];
+    return true;
+}
+
+int savedInt(const char* key, int fallback) { return engine::SettingsStore::getInstance()->getIntegerForKey(key, fallback); }
+
+// Room of a lobby answer entry within the login record's tables.
+bool isRecordRoom(long long room) { return room >= 0 && room < _LOGININ_INFO::kRooms; }
+
+}  // namespace
+
+// --- construction
+
+engine::Scene* HelloScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (HelloScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+HelloScene* HelloScene::create() {
+    auto* layer = new (std::nothrow) HelloScene();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+HelloScene::~HelloScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+bool HelloScene::init() {
+    if (!engine::Layer::init()) return false;
+    TreatyAnalysis::sharedTreatyAnalysis();
+    failedChecks_ = 0;
+    tipTicks_ = 0;
+    setKeypadEnabled(true);
+    currentLogo = 0;
+
+    if (!databaseoperate::openDatabase()) MyLog("HelloScene", "message database not opened", 0);
+    if (databaseoperate::isDatabaseExit(kMessageTable) == 0) MyLog("HelloScene", "message table missing", 0);
+
+    gameLogo(this, &HelloScene::logoTick);
+    versionCheck();
+    scheduleOnce("load effects", [](float) { Global::loadAllEffect(); }, 2);
+
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size window = director->getWinSize();
+    const std::string version = "V " + NetGameHelp::getFromJava("getdataVersionName");
+    engine::LabelTTF* label = engine::LabelTTF::create(version, "Arial-BoldMT", 20);
+    label->setColor(engine::Color3B{255, 255, 255});
+    label->setPosition(window.width - 70 - director->getVisibleOrigin().x, window.height - 40);
+    addChild(label);
+    return true;
+}
+
+void HelloScene::onEnter() {
+    engine::Layer::onEnter();
+    engine::NotificationCenter::getInstance()->addObserver(this, &HelloScene::handleMessageLogin,
+                                                          TreatyAnalysis::kNotification);
+}
+
+void HelloScene::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
+    engine::Layer::onExit();
+}
+
+// --- logo screen, tips and busy layer
+
+const char* HelloScene::ruleTip(int index) { return kRuleTips[((index % kTipCount) + kTipCount) % kTipCount]; }
+
+namespace {
+
+// Reads "rues" as the tip to show now and stores the next one.
+int takeTip(bool advanceFirst) {
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    int tip = ((settings->getIntegerForKey("rues", 0) % HelloScene::kTipCount) + HelloScene::kTipCount) %
+              HelloScene::kTipCount;
+    if (advanceFirst) tip = (tip + 1) % HelloScene::kTipCount;
+    settings->setIntegerForKey("rues", advanceFirst ? tip : (tip + 1) % HelloScene::kTipCount);
+    return tip;
+}
+
+void addTipLabel(engine::Node* logo, int tip) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    std::string text = "出牌规则:";
+    text += HelloScene::ruleTip(tip);
+    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(text), "Arial-BoldMT", 22);
+    label->setPosition(window.width / 2, window.height / 2 - 185);
+    logo->addChild(label, 1, HelloScene::kTipTag);
+}
+
+}  // namespace
+
+void HelloScene::addLogoScreen(engine::Node* parent) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* logo = engine::LayerColor::create(engine::Color4B{255, 255, 255, 0}, window.width, window.height);
+    logo->setPosition(0, 0);
+    parent->addChild(logo, 0, kLogoTag);
+
+    if (engine::Sprite* background = engine::Sprite::create("gamelogo/bjt.png")) {
+        background->setPosition(window.width / 2, window.height / 2);
+        logo->addChild(background);
+    }
+    engine::Random::srand(static_cast<unsigned>(engine::Clock::now().seconds));
+    const int draw = engine::Random::rand() % 100;
+    currentLogo = draw <= 70 ? 1 : draw <= 90 ? 2 : 3;
+    const std::string logoName = "gamelogo/" + std::to_string(currentLogo) + ".png";
+    if (engine::Sprite* image = engine::Sprite::create(logoName)) {
+        image->setPosition(window.width / 2, window.height / 2);
+        logo->addChild(image);
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (engine::Sprite* dot = engine::Sprite::create("mainfaceNew/imaginary.png")) {
+            dot->setPosition(kDotFirstX + kDotStep * static_cast<float>(i), kDotY);
+            logo->addChild(dot);
+        }
+    }
+    if (engine::Sprite* dot = engine::Sprite::create("mainfaceNew/solidpoint.png")) {
+        dot->setPosition(kDotFirstX, kDotY);
+        logo->addChild(dot, 1, kDotTag);
+    }
+    addTipLabel(logo, takeTip(false));
+}
+
+void HelloScene::tipTick(engine::Node* parent, int& tickCount) {
+    engine::Node* logo = parent->getChildByTag(kLogoTag);
+    if (!logo) return;
+    ++tickCount;
+    if (tickCount % kTicksPerTip == 0) {
+        if (engine::Node* tip = logo->getChildByTag(kTipTag)) {
+            tip->setTag(-1);
+            engine::RefPtr<engine::Node> keepLogo(logo);
+            tip->runAction(engine::Sequence::create(
+                engine::FadeOut::create(0.5f), engine::CallFuncN::create([keepLogo](engine::Node* faded) {
+                    faded->removeFromParent();
+                    addTipLabel(keepLogo.get(), takeTip(true));
+                })));
+        } else {
+            addTipLabel(logo, takeTip(true));
+        }
+    }
+    if (engine::Node* dot = logo->getChildByTag(kDotTag)) {
+        const float x = dot->getPosition().x;
+        dot->setPositionX(x >= kDotLastX ? kDotFirstX : x + kDotStep);
+    }
+}
+
+void HelloScene::logoTick(float) { tipTick(this, tipTicks_); }
+
+void HelloScene::loadLogo(engine::Node* parent, std::function<void(engine::Node*)> callback) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("logon/logon.plist");
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 centre(window.width / 2, window.height / 2);
+    engine::LayerColor* busy = engine::LayerColor::create(engine::Color4B{255, 255, 255, 0}, window.width, window.height);
+    parent->addChild(busy, 0, kBusyTag);
+
+    auto addFrame = [&](const char* name) -> engine::Sprite* {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+        if (sprite) {
+            sprite->setPosition(centre);
+            busy->addChild(sprite);
+        }
+        return sprite;
+    };
+    addFrame("login_b.png");
+    if (engine::Sprite* spinner = addFrame("p_0.png")) {
+        engine::Array* animationFrames = engine::Array::create();
+        for (int i = 0; i < 4; ++i) {
+            if (engine::SpriteFrame* frame = frames->getSpriteFrameByName("p_" + std::to_string(i) + ".png"))
+                animationFrames->addObject(frame);
+        }
+        spinner->runAction(engine::RepeatForever::create(
+            engine::Animate::create(engine::Animation::createWithSpriteFrames(animationFrames, 0.2f))));
+    }
+    addFrame("ttbg.png");
+    if (engine::Sprite* shuttle = addFrame("h.png")) {
+        shuttle->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(0.5f, engine::Vec2(30, 0)),
+            engine::CallFuncN::create([callback](engine::Node* node) {
+                if (callback) callback(node);
+            }))));
+    }
+    if (engine::Sprite* font = engine::Sprite::create("loadfont.png")) {
+        font->setPosition(window.width / 2, window.height / 2 - 132);
+        busy->addChild(font);
+    }
+    addFrame("t.png");
+}
+
+void HelloScene::saveStringToSD(const std::string& text, const std::string& method) {
+    platform::JavaHost::current()->callVoid(method, "(Ljava/lang/String;)V", {text});
+}
+
+// --- version check
+
+void HelloScene::versionCheck() {
+    const std::string version = javaValue("getdataVersionCode");
+    const std::string channel = javaValue("getdataCid");
+    const std::string userId = std::to_string(savedInt("userid", 0));
+    const int host = engine::Random::rand() % ActivityHosts::kHostCount;
+
+    engine::HttpRequest request;
+    request.url = ActivityHosts::baseUrl(host) + kVersionPath + "?pack=" + kPackage + "&ver=" + queryValue(version) +
+                  "&userid=" + userId + "&cid=" + queryValue(channel);
+    request.tag = "GET test3";
+    request.target = this;
+    request.callback = [this](engine::HttpResponse& response) { onVersionAnswer(response); };
+    MyLog("HelloScene version check", "host", host);
+    engine::HttpClient::getInstance()->send(std::move(request));
+}
+
+void HelloScene::onVersionAnswer(engine::HttpResponse& response) {
+    // An empty answer or one without a usable entry would leave the player on the logo.
+    if (response.statusCode == 200 && response.succeeded && !response.body.empty() &&
+        takeVersionAnswer(std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()))) {
+        return;
+    }
+    MyLog("HelloScene version check failed", "status", static_cast<int>(response.statusCode));
+    versionFailed();
+}
+
+void HelloScene::versionFailed() {
+    ++failedChecks_;
+    if (failedChecks_ < kVersionAttempts) {
+        versionCheck();
+        return;
+    }
+    MyLog("HelloScene version check", "no host answered, attempts", failedChecks_);
+    showAlert(engine::Director::getInstance()->getRunningScene(), "您的网络不给力，请检查网络后重试", -1);
+}
+
+bool HelloScene::takeVersionAnswer(std::string_view body) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(body.data(), body.size()) != tinyxml2::XML_SUCCESS) return false;
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root) return false;
+
+    bool found = false;
+    VersionEntry last;
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
+        std::array<std::string, kEntryFields> fields;
+        std::size_t count = 0;
+        for (const tinyxml2::XMLElement* field = entry->FirstChildElement(); field && count < fields.size();
+             field = field->NextSiblingElement()) {
+            fields[count++] = elementText(field);
+        }
+        if (count < fields.size()) continue;  // a short entry is skipped
+        VersionEntry read;
+        if (!readEntry(fields, read)) return false;
+        last = std::move(read);
+        found = true;
+    }
+    if (!found) return false;
+
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    store->updateType = last.updateType;
+    store->setServerAddress(last.host, last.port);
+    store->setUpdateText(last.text);
+    MyLog("HelloScene version answer", "update type", last.updateType);
+    MyLog("HelloScene server", store->serverHost, store->serverPort);
+
+    int mode = -1;
+    switch (last.updateType) {
+        case 1: mode = NetVersionUpdate::kOptional; break;
+        case 2: mode = NetVersionUpdate::kForced; break;
+        case 3: mode = NetVersionUpdate::kMaintenance; break;
+        default: break;
+    }
+    if (mode == NetVersionUpdate::kOptional || mode == NetVersionUpdate::kForced) {
+        engine::SettingsStore::getInstance()->setStringForKey("verkey", last.versionKey);
+        engine::SettingsStore::getInstance()->setStringForKey("http", last.downloadUrl);
+    }
+    if (mode < 0) {
+        goGame();
+        return true;
+    }
+    if (NetVersionUpdate* prompt = NetVersionUpdate::create()) {
+        promptMode_ = mode;
+        prompt->setUpdateAlert(store->updateText, mode);
+        prompt->setUpDelegate(this);
+        addChild(prompt, Alert::kZOrder);
+    }
+    return true;
+}
+
+// --- update prompt
+
+void HelloScene::updateSure() {
+    if (promptMode_ == NetVersionUpdate::kMaintenance) {
+        // The service is closed for maintenance: there is nothing to download and no server.
+        MyLog("HelloScene maintenance", "quit", 0);
+        quit();
+        return;
+    }
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    const std::string url = settings->getStringForKey("http", "no http");
+    if (!isDownloadUrl(url)) {
+        MyLog("HelloScene update", "download address refused", 0);
+        goGame();
+        return;
+    }
+    long storage = 0;
+    if (!parseDecimal(NetGameHelp::getFromJava("getExistSDCard"), -2147483647L, 2147483647L, storage) || storage == 0) {
+        showAlert(this, "手机存储空间不足，请插入SD卡", -1);
+        return;
+    }
+    downloadLabel_ = engine::LabelTTF::create(Util::a2u("正在下载数据包(0%)"), "Arial-BoldMT", 20);
+    downloadLabel_->setPosition(400, 150);
+    addChild(downloadLabel_, Alert::kZOrder);
+    schedule(&HelloScene::refreshDownload, 1.0f);
+    platform::JavaHost::current()->callVoid("checkupdateVerSion", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                                            {url, settings->getStringForKey("verkey", "no version"), 0});
+}
+
+void HelloScene::refreshDownload(float) {
+    if (!downloadLabel_) return;
+    const std::string text = "正在下载数据包(" + NetGameHelp::getFromJava("getDownSizeToC") + "%)";
+    downloadLabel_->setString(Util::a2u(text));
+}
+
+void HelloScene::updateGiveup() {
+    platform::JavaHost::current()->callStringMethod("backgroundUpdate");
+    goGame();
+}
+
+// --- connect and automatic login
+
+void HelloScene::goGame() {
+    gameData::sharedGameData()->standAlone = false;
+    schedule(&HelloScene::startConnect, 2.0f);
+}
+
+void HelloScene::startConnect(float) {
+    unschedule(&HelloScene::startConnect);
+    MyLog("HelloScene connect", NetDataManagement::shareDateMange()->serverHost,
+          NetDataManagement::shareDateMange()->serverPort);
+    // The worker holds the layer until its step is handed over; the step runs only while the
+    // layer is still on stage.
+    retain();
+    SessionWorkers::start([this] {
+        BSDSocketTest::isContent = true;
+        BSDSocketTest::GetSocketInstance();
+        engine::Director::getInstance()->postToMainThread(this, [this] {
+            if (isRunning()) fastLoginCallBack();
+        });
+        release();
+    });
+}
+
+void HelloScene::fastLoginCallBack() {
+    BSDSocketTest::isContent = true;
+    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
+    const std::string name = credentials->getSecret(kSavedName);
+    const std::string password = credentials->getSecret(kSavedPassword);
+    if (!name.empty() || !password.empty()) {
+        fastConnetSever(name, password);
+        return;
+    }
+    const std::string keptName = javaValue("getAcccount");
+    const std::string keptPassword = javaValue("getPassword");
+    if (!keptName.empty() && !keptPassword.empty()) {
+        credentials->setSecret(kSavedName, keptName);
+        credentials->setSecret(kSavedPassword, keptPassword);
+        fastConnetSever(keptName, keptPassword);
+        return;
+    }
+    sendFastRegistration();
+}
+
+void HelloScene::sendFastRegistration() {
+    Req_S_LOGIN_CLIENT_FAST_REG registration;
+    registration.set_user_name(orError(javaValue("getdataModle")));
+    registration.set_mac(orError(javaValue("getdataMac")));
+    registration.set_imei(orError(javaValue("getdataImei")));
+    registration.set_imsi(javaValue("getdataImsi"));
+    registration.set_cid(orError(javaValue("getdataCid")));
+    const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, kMainLoad, &registration);
+    MyLog("HelloScene fast registration", "sent", sent);
+}
+
+void HelloScene::fastConnetSever(const std::string& account, const std::string& password) {
+    sendLogin(account, password, false);
+}
+
+void HelloScene::sendLogin(const std::string& account, const std::string& password, bool imeiErrorWhenEmpty) {
+    Req_S_LOGIN_CLIENT_LOGININ login;
+    login.set_user_account(NetGameHelp::myGameDecodeBase64(account));
+    login.set_password(NetGameHelp::myGameDecodeBase64(password));
+    const std::string imei = javaValue("getdataImei");
+    login.set_imei(imeiErrorWhenEmpty ? orError(imei) : imei);
+    long versionCode = kDefaultVersionCode;
+    const std::string version = javaValue("getdataVersionCode");
+    if (!version.empty() && !parseDecimal(version, 0, 4294967295L, versionCode)) versionCode = kDefaultVersionCode;
+    login.set_version_code(static_cast<unsigned>(versionCode));
+    BSDSocketTest::isContent = true;
+    const int sent = BSDSocketTest::sendMsg(SubCmd::Login, kMainLoad, &login);
+    MyLog("HelloScene login", "sent", sent);
+}
+
+// --- answers
+
+void HelloScene::handleMessageLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    switch (frame.m_type) {
+        case SubCmd::FastRegister: answerFastRegistration(object); break;
+        case SubCmd::Login: answerLogin(object); break;
+        case SubCmd::ContinueLoginDay: answerContinueLogin(object); break;
+        case SubCmd::TableSnapshot: answerSnapshot(object); break;
+        case SubCmd::Lobby: answerLobby(object); break;
+        default: break;
+    }
+}
+
+void HelloScene::answerFastRegistration(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_FAST_REG answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    MyLog("HelloScene fast registration", "result", answer.login_result());
+    if (answer.login_result() == E_QZ_FAIL) {
+        showAlert(this, "登录失败", 0);
+        return;
+    }
+    if (answer.login_result() != E_QZ_SUCCESS) return;
+    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
+    credentials->setSecret(kSavedName, answer.user_account());
+    credentials->setSecret(kSavedPassword, answer.password());
+    NetDataManagement::shareDateMange()->isNewAccount = true;
+    sendLogin(answer.user_account(), answer.password(), true);
+}
+
+void HelloScene::answerLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_LOGININ answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    const int result = answer.login_result();
+    MyLog("HelloScene login", "result", result);
+    if (result != E_QZ_SUCCESS) {
+        struct Refusal {
+            int result;
+            const char* text;
+            int tag;
+        };
+        static const Refusal refusals[] = {
+            {1, "连接服务器失败", 5},   {100, "连接数据库失败", 1}, {201, "账号不存在", 2},
+            {202, "密码错误", 3},       {203, "账号被禁用，请联系客服", 4},
+        };
+        for (const Refusal& refusal : refusals) {
+            if (refusal.result == result) showAlert(this, refusal.text, refusal.tag);
+        }
+        return;
+    }
+    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
+    engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
+    NetWholeInfo::createshare();
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    store->isLoggedIn = true;
+    NetGameHelp::saveTheLogonDate(info);
+    store->selfUserId = info.user_id();
+    store->loginRecord.body.coin = static_cast<std::int32_t>(info.coin());
+    store->loginRecord.body.ingot = info.ingot();
+    store->hornCount = info.goods6();
+
+    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
+    Global::messageName = credentials->getSecret(kSavedName);
+    Global::password = credentials->getSecret(kSavedPassword);
+    saveStringToSD(Global::messageName, "saveAccount");
+    saveStringToSD(Global::password, "savePassword");
+    HeartbeatPacket::startHeartbeatPacket();
+    deleteLogFile();
+
+    Req_S_LOGIN_LOBBY lobby;
+    lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
+    BSDSocketTest::sendMsg(SubCmd::Lobby, kMainDesk, &lobby);
+}
+
+void HelloScene::answerLobby(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_LOBBY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    const int room = answer.reconn_type();
+    MyLog("HelloScene CMD_S_LOGIN_LOBBY", "reconn_type=", room);
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    gameData* game = gameData::sharedGameData();
+    engine::Director* director = engine::Director::getInstance();
+
+    if (room == kNoTable) {
+        store->clearTheData();
+        long long total = 0;
+        for (const OnlineInfo& entry : answer.online_info()) {
+            if (!isRecordRoom(entry.ilevel())) continue;
+            const int count = static_cast<int>(std::min<unsigned>(entry.icount(), 0x7FFFFFFF));
+            store->roomOnlineCount[entry.ilevel()] = count;
+            total += count;
+        }
+        store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+        if (store->isNewAccount) {
+            Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
+            request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
+            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, kMainLoad, &request);
+            databaseoperate::deleteTheRecordlin(kMessageTable);
+        } else {
+            director->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
+        }
+        return;
+    }
+    if (room < 0) return;  // no room: nothing to resume
+
+    game->standAlone = false;
+    game->room_id = room;
+    if (room >= kFirstTournamentRoom) {
+        game->inTournament = true;
+        PlaygroundManage::sharedPlayGroundManage()->selectIndex = room - kFirstTournamentRoom;
+        game->roomBaseStake = kTournamentBaseStake;
+    } else {
+        game->inTournament = false;
+        game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
+    }
+    director->replaceScene(Loading::scene(Loading::kToRoomTable));
+    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+}
+
+void HelloScene::answerContinueLogin(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
+    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    auto& record = NetDataManagement::shareDateMange()->loginRecord.body;
+    record.day_task_login = 1;
+    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
+    record.coin = static_cast<std::int32_t>(std::min<long long>(coins, 0x7FFFFFFF));
+    const long long vouchers = static_cast<long long>(record.charge_num) + answer.charge_number();
+    record.charge_num = static_cast<std::uint32_t>(std::min<long long>(vouchers, 0xFFFFFFFF));
+    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record.coin));
+}
+
+void HelloScene::answerSnapshot(engine::Ref* object) {
+    const MsgBuffer& frame = MsgBufferNotice::of(object);
+    S_PDK_VIEWUSERINFOFORBREAK snapshot;
+    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
+    Global::messageName = credentials->getSecret(kSavedName);
+    Global::password = credentials->getSecret(kSavedPassword);
+    QZCallBack::prepareFromSnapshot(snapshot);
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
+    HeartbeatPacket::startHeartbeatPacket();
+}
+
+// --- alerts and keys
+
+void HelloScene::showAlert(engine::Node* parent, const char* text, int tag, bool withCancel) {
+    Alert* alert = Alert::create();
+    if (!parent || !alert) return;
+    alert->setSureTile("确定");
+    if (withCancel) {
+        alert->setCancelText("取消");
+        alert->buttonMode = 2;
+    }
+    alert->setContent(text);
+    alert->alertDelegate = this;
+    alert->setTag(tag);
+    alert->bulidTheAlert();
+    parent->addChild(alert, Alert::kZOrder, tag);
+}
+
+void HelloScene::quit() {
+    platform::Analytics::end();
+    engine::Director::getInstance()->end();
+}
+
+void HelloScene::touchInSureButton(int tag) {
+    if (static_cast<unsigned>(tag) > 6) {
+        quit();
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(NetGameLogon::scene());
+}
+
+void HelloScene::touchInCanleButton(int) {}
+
+void HelloScene::closeMyself() {}
+
+void HelloScene::keyBackClicked() {
+    if (engine::Node* exit = getChildByTag(kExitTag)) {
+        exit->removeFromParent();
+        return;
+    }
+    showAlert(this, "确定要退出游戏吗？", kExitTag, true);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+#include <cstdint>
+
+// The process-wide tournament state. Never put on stage; created on first use and freed at
+// shutdown. For now it keeps the chosen match and the round.
+class PlaygroundManage : public engine::Layer {
+public:
+    // The manager, created on first use (main thread).
+    static PlaygroundManage* sharedPlayGroundManage();
+    // The manager, or null; never creates one.
+    static PlaygroundManage* existing();
+    // Shutdown: frees the manager.
+    static void endPlayGroundManage();
+
+    std::uint32_t applyCount = 0;
+    std::uint32_t matchId = 0;
+    std::uint32_t rank = 0;
+    std::uint32_t roundNum = 0;
+    std::uint32_t juCount = 0;
+    std::int32_t integral = 0;
+    std::uint32_t remainTable = 0;
+    // Index of the chosen match (room id - 100).
+    std::int32_t selectIndex = 0;
+};
