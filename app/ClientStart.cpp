@@ -1,13 +1,15 @@
 #include "ClientStart.h"
 
+#include "core/AppDelegate.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
 
 namespace app {
 
 void startClient() {
-    // No client yet: an empty scene keeps the main loop going.
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    AppDelegate::nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
+
+void stopClient() { AppDelegate::destroyApplication(); }
 
 }  // namespace app

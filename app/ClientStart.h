@@ -2,7 +2,11 @@
 
 namespace app {
 
-// Starts the client on the director (called once, before the main loop runs).
+// Starts the client as the host app does: the renderer's native initialisation with the
+// window size (called once, before the main loop runs).
 void startClient();
+
+// Destroys the application object (its shutdown order runs), before the director goes.
+void stopClient();
 
 }  // namespace app

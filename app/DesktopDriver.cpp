@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ClientSettings.h"
 #include "ClientStart.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -33,7 +34,9 @@ void printUsage(std::ostream& out) {
            "  --size WxH    window (frame) size in pixels, default 800x480\n"
            "  --fast        run frames as fast as possible instead of in real time\n"
            "  --frames N    stop after N frames\n"
-           "  --seconds S   stop after S seconds of engine time\n"
+           "  --seconds S   stop after S seconds of engine time (default 30; 0: until the client quits)\n"
+           "  --settings F  run settings: activity hosts and port, analytics key, writable directory,\n"
+           "                host app answers (\"key = value\" lines, see app/ClientSettings.h)\n"
            "  --dump        print the node tree of the running scene at the end\n"
            "  --help        show this text\n";
 }
@@ -78,6 +81,10 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
                 return std::nullopt;
             }
             options.maxSeconds = seconds;
+        } else if (argument == "--settings") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.settingsFile = *text;
         } else {
             errors << "pdk-client: unknown option '" << argument << "'\n";
             return std::nullopt;
@@ -87,6 +94,11 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
 }
 
 int runDriver(const DriverOptions& options, std::ostream& out) {
+    if (options.settingsFile) {
+        auto settings = readClientSettings(*options.settingsFile, out);
+        if (!settings) return 2;
+        applyClientSettings(*settings);
+    }
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);
     director->setAnimationInterval(1.0 / 30);
@@ -95,8 +107,12 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     engine::Director::LoopLimits limits;
     limits.realTime = !options.fast;
     limits.maxFrames = options.maxFrames;
-    limits.maxSeconds = options.maxSeconds;
+    if (options.maxSeconds > 0) limits.maxSeconds = options.maxSeconds;
     director->runMainLoop(limits);
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "pdk-client: %s after %.1f s of engine time\n",
+                  director->isEnded() ? "the client quit" : "stopped at the run limit", director->getTotalTime());
+    out << summary << std::flush;
 
     if (options.dump) {
         if (engine::Scene* scene = director->getRunningScene())
@@ -104,6 +120,7 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
         else
             out << "(no running scene)\n";
     }
+    stopClient();
     engine::Director::reset();
     return 0;
 }

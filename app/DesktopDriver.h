@@ -8,12 +8,16 @@
 
 namespace app {
 
+inline constexpr double kDefaultSeconds = 30;
+
 struct DriverOptions {
     float frameWidth = 800;
     float frameHeight = 480;
     bool fast = false;
     std::optional<std::uint64_t> maxFrames;
-    std::optional<double> maxSeconds;
+    // Engine seconds before the run stops by itself; 0 runs until the client ends it.
+    double maxSeconds = kDefaultSeconds;
+    std::optional<std::string> settingsFile;
     bool dump = false;
     bool help = false;
 };

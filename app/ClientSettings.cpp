@@ -1,0 +1,82 @@
+#include "ClientSettings.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+
+#include "core/ActivityHosts.h"
+#include "core/AppDelegate.h"
+#include "engine/FileUtils.h"
+#include "platform/JavaHost.h"
+#include "platform/LocalJavaHost.h"
+
+namespace app {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<ClientSettings> readClientSettings(const std::string& path, std::ostream& errors) {
+    std::ifstream file(path);
+    if (!file) {
+        errors << "pdk-client: cannot read settings file '" << path << "'\n";
+        return std::nullopt;
+    }
+    ClientSettings settings;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const std::string text = trimmed(line);
+        if (text.empty() || text.front() == '#') continue;
+        const auto equals = text.find('=');
+        const std::string key = equals == std::string::npos ? std::string() : trimmed(text.substr(0, equals));
+        const std::string value = equals == std::string::npos ? std::string() : trimmed(text.substr(equals + 1));
+        auto bad = [&](const char* why) {
+            errors << "pdk-client: " << path << ":" << number << ": " << why << "\n";
+            return std::nullopt;
+        };
+        if (key.empty()) return bad("expected key = value");
+        if (key == "activity_hosts") {
+            if (value.empty()) return bad("empty host name");
+            settings.activityHosts = value;
+        } else if (key == "activity_port") {
+            int port = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || ptr != value.data() + value.size() || port < 1 || port > 65535)
+                return bad("port must be 1-65535");
+            settings.activityPort = port;
+        } else if (key == "analytics_key") {
+            settings.analyticsKey = value;
+        } else if (key == "writable_dir") {
+            if (value.empty()) return bad("empty directory");
+            settings.writableDir = value;
+        } else if (key.starts_with("java.") && key.size() > 5) {
+            settings.javaAnswers.emplace_back(key.substr(5), value);
+        } else {
+            return bad("unknown key");
+        }
+    }
+    return settings;
+}
+
+void applyClientSettings(const ClientSettings& settings) {
+    if (settings.activityHosts || settings.activityPort) {
+        ActivityHosts::configure(settings.activityHosts.value_or(ActivityHosts::pattern()),
+                                 settings.activityPort.value_or(ActivityHosts::port()));
+    }
+    if (settings.analyticsKey) AppDelegate::analyticsKey = *settings.analyticsKey;
+    if (settings.writableDir) engine::FileUtils::getInstance()->setWritablePath(*settings.writableDir);
+    if (!settings.javaAnswers.empty()) {
+        auto host = std::make_shared<platform::LocalJavaHost>();
+        for (const auto& [method, answer] : settings.javaAnswers) host->setAnswer(method, answer);
+        platform::JavaHost::setCurrent(host);
+    }
+}
+
+}  // namespace app
