@@ -27,9 +27,7 @@ engine::Sprite* makeCursor(float fontSize) {
     const std::vector<std::uint8_t> white(static_cast<std::size_t>(width * height * 4), 0xFF);
     engine::Texture2D* texture = engine::Texture2D::create();
     texture->initWithData(white.data(), width, height);
-    engine::Sprite* cursor = engine::Sprite::createWithTexture(texture);
-    texture->release();
-    return cursor;
+    return engine::Sprite::createWithTexture(texture);
 }
 
 engine::TouchDispatcher* touchDispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
