@@ -139,6 +139,17 @@ protected:
         store->loginRecord = S_LOGIN_SERVER_LOGININ();
     }
 
+    // Runs the scene (replacing the running one) and returns its layer.
+    engine::Node* show(engine::Scene* scene) {
+        if (engine::Director::getInstance()->getRunningScene() == nullptr) {
+            harness.runScene(scene);
+        } else {
+            harness.director().replaceScene(scene);
+            harness.advanceFrames(1);
+        }
+        return layerOfScene();
+    }
+
     engine::Node* layerOfScene() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();

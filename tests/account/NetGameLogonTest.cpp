@@ -23,15 +23,7 @@ protected:
         Global::password.clear();
     }
 
-    NetGameLogon* open() {
-        if (harness.director().getRunningScene() == nullptr) {
-            harness.runScene(NetGameLogon::scene());
-        } else {
-            harness.director().replaceScene(NetGameLogon::scene());
-            harness.advanceFrames(1);
-        }
-        return dynamic_cast<NetGameLogon*>(layerOfScene());
-    }
+    NetGameLogon* open() { return dynamic_cast<NetGameLogon*>(show(NetGameLogon::scene())); }
     void fill(NetGameLogon* dialog, const std::string& account, const std::string& password) {
         dialog->accountField()->setString(account);
         dialog->passwordField()->setString(password);
