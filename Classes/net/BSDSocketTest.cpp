@@ -4,8 +4,11 @@
 #include "core/NetDataManagement.h"
 #include "core/gameData.h"
 #include "net/CQZNetMsg.h"
+#include "net/HeartbeatPacket.h"
 #include "net/QZCallBack.h"
 #include "net/ReceiveThread.h"
+#include "net/SessionWorkers.h"
+#include "platform/WorkerClock.h"
 
 #include <google/protobuf/message_lite.h>
 #include <sys/socket.h>
@@ -127,6 +130,15 @@ void BSDSocketTest::EndThread() {
     MyLog("EndThread start", "", connection ? connection->isWhile.load() : 0);
     if (connection) connection->isWhile = false;
     MyLog("EndThread end", "", 0);
+}
+
+bool BSDSocketTest::stopSession(std::chrono::milliseconds timeout) {
+    HeartbeatPacket::endHeartbeatPacket();
+    QZCallBack::endReconnection();
+    EndThread();
+    closeCurrentSocket();
+    platform::WorkerClock::current()->wakeAll();
+    return SessionWorkers::waitAllEnded(timeout);
 }
 
 int BSDSocketTest::sendMsg(unsigned sub, unsigned main, const google::protobuf::MessageLite* body) {

@@ -145,17 +145,18 @@ void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     engine::NotificationCenter::getInstance()->addObserver(this, &QZCallBack::NetInfoCallBack,
                                                            TreatyAnalysis::kNotification);
     stopRequested = false;
+    isConnectionOK = false;
+    // Counted here, on the main thread, so that a second loss reported meanwhile starts nothing.
+    reconnectionNum.fetch_add(1);
     SessionWorkers::start([login] { reconnection(login); });
 }
 
 void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
-    const int running = reconnectionNum.fetch_add(1) + 1;
-    MyLog("reconnection", "start", running);
-    if (BSDSocketTest::isALongDistanceLogin.load() || running > 1 || stopRequested.load()) {
+    MyLog("reconnection", "start", reconnectionNum.load());
+    if (BSDSocketTest::isALongDistanceLogin.load() || stopRequested.load()) {
         MyLog("reconnection", "end", reconnectionNum.fetch_sub(1) - 1);
         return;
     }
-    isConnectionOK = false;
     const auto clock = platform::WorkerClock::current();
     const auto start = clock->now();
     auto* director = engine::Director::getInstance();

@@ -56,7 +56,7 @@ public:
 
     // Ends the reconnection loop: a login answer, a table snapshot, the connection-lost alert.
     static std::atomic<bool> isConnectionOK;
-    // Reconnection threads running; a second one quits at once.
+    // Reconnection threads running (at most one).
     static std::atomic<int> reconnectionNum;
 
 private:

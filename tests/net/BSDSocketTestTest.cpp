@@ -153,5 +153,22 @@ TEST_F(BSDSocketTestTest, ConcurrentCallersShareOneConnection) {
     EXPECT_FALSE(BSDSocketTest::isContent.load());
 }
 
+TEST_F(BSDSocketTestTest, ShutdownStopsEveryWorkerBeforeTheStateGoesAway) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1));
+    HeartbeatPacket::startHeartbeatPacket();
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    handOverFrames();
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 1; }));
+    ASSERT_TRUE(clock->waitForSleepers(3));  // sender, watchdog, reconnection
+    EXPECT_GE(SessionWorkers::running(), 4);  // and a receive thread blocked in its read
+
+    BSDSocketTest::EndThread();
+    EXPECT_TRUE(BSDSocketTest::stopSession(2s));
+    EXPECT_EQ(SessionWorkers::running(), 0);
+    EXPECT_FALSE(HeartbeatPacket::senderRunning());
+    EXPECT_FALSE(HeartbeatPacket::watchdogRunning());
+}
+
 }  // namespace
 }  // namespace nettest

@@ -92,7 +92,7 @@ TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty)
     EXPECT_EQ(Util::a2u(alert->contentText), "您已断开连接，请重新登录");
     EXPECT_FALSE(observing());
     EXPECT_EQ(logins(), 11u);
-    EXPECT_EQ(server.openConnectionCount(), 0u);
+    EXPECT_TRUE(server.waitForOpenConnections(0));
 
     alert->ondropButtonSure(nullptr);
     EXPECT_EQ(loginDialogOpened, 1);

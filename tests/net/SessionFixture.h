@@ -91,12 +91,8 @@ protected:
 
     // Stops every session worker and waits until they have ended.
     void stopSession() {
-        HeartbeatPacket::endHeartbeatPacket();
-        QZCallBack::endReconnection();
-        BSDSocketTest::EndThread();
+        EXPECT_TRUE(BSDSocketTest::stopSession(5s)) << SessionWorkers::running() << " workers still run";
         BSDSocketTest::GetSocketInstanceEND();
-        clock->wakeAll();
-        EXPECT_TRUE(SessionWorkers::waitAllEnded(5s)) << SessionWorkers::running() << " workers still run";
     }
 
     void installLinks() {
