@@ -13,6 +13,7 @@
 #include <google/protobuf/message_lite.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -133,12 +134,18 @@ void BSDSocketTest::EndThread() {
 }
 
 bool BSDSocketTest::stopSession(std::chrono::milliseconds timeout) {
+    constexpr std::chrono::milliseconds kSlice{50};
+    isContent = false;
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
-    EndThread();
-    closeCurrentSocket();
-    platform::WorkerClock::current()->wakeAll();
-    return SessionWorkers::waitAllEnded(timeout);
+    // A connect under way may still start a receive thread: stop again while waiting.
+    for (auto waited = std::chrono::milliseconds(0);; waited += kSlice) {
+        EndThread();
+        closeCurrentSocket();
+        platform::WorkerClock::current()->wakeAll();
+        if (SessionWorkers::waitAllEnded(std::min(kSlice, timeout - waited))) return true;
+        if (waited + kSlice >= timeout) return false;
+    }
 }
 
 int BSDSocketTest::sendMsg(unsigned sub, unsigned main, const google::protobuf::MessageLite* body) {

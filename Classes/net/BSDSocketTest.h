@@ -64,10 +64,10 @@ public:
     // current read and reports nothing.
     static void EndThread();
 
-    // Shutdown, after EndThread and before the shared game state is freed: stops the heartbeat
-    // threads and the reconnection loop, shuts the current connection's socket down so that
-    // its read returns, and waits at most `timeout` until every session worker has ended.
-    // False when some worker was still running then.
+    // Shutdown, before the shared game state is freed: forbids connecting, stops the heartbeat
+    // threads, the reconnection loop and the receive loop, shuts the current connection's socket
+    // down so that its read returns, and waits at most `timeout` until every session worker has
+    // ended. False when some worker was still running then.
     static bool stopSession(std::chrono::milliseconds timeout);
 
     // Opens the IPv4 stream socket. False when the system refused it.

@@ -163,7 +163,6 @@ TEST_F(BSDSocketTestTest, ShutdownStopsEveryWorkerBeforeTheStateGoesAway) {
     ASSERT_TRUE(clock->waitForSleepers(3));  // sender, watchdog, reconnection
     EXPECT_GE(SessionWorkers::running(), 4);  // and a receive thread blocked in its read
 
-    BSDSocketTest::EndThread();
     EXPECT_TRUE(BSDSocketTest::stopSession(2s));
     EXPECT_EQ(SessionWorkers::running(), 0);
     EXPECT_FALSE(HeartbeatPacket::senderRunning());
