@@ -602,6 +602,11 @@ void HelloScene::answerFastRegistration(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_FAST_REG answer;
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    // A result the schema does not list parses as absent; it must not read as a success.
+    if (!answer.has_login_result()) {
+        MyLog("HelloScene fast registration", "unknown result", 0);
+        return;
+    }
     MyLog("HelloScene fast registration", "result", answer.login_result());
     if (answer.login_result() == E_QZ_FAIL) {
         showAlert(this, "登录失败", 0);
@@ -619,6 +624,10 @@ void HelloScene::answerLogin(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_LOGININ answer;
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!answer.has_login_result()) {
+        MyLog("HelloScene login", "unknown result", 0);
+        return;
+    }
     const int result = answer.login_result();
     MyLog("HelloScene login", "result", result);
     if (result != E_QZ_SUCCESS) {
