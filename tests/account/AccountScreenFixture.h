@@ -4,6 +4,7 @@
 #include "core/Alert.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
+#include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -98,6 +99,9 @@ protected:
         store->setServerAddress("127.0.0.1", server.port());
         resetStore();
         TreatyAnalysis::sharedTreatyAnalysis();
+        // The message database of this test's writable directory.
+        databaseoperate::closeDatabase();
+        databaseoperate::openDatabase();
         harness.host().setAnswer("getdataImei", "860001");
         harness.host().setAnswer("getdataVersionCode", "37");
     }
@@ -117,6 +121,7 @@ protected:
         EXPECT_TRUE(ended) << SessionWorkers::running() << " workers still run";
         TreatyAnalysis::sharedTreatyAnalysisEND();
         TreatyAnalysis::clearQueue();
+        databaseoperate::closeDatabase();
         SessionLinks::get() = SessionLinks();
         AccountLinks::get() = AccountLinks();
         BSDSocketTest::connectCount = 0;
@@ -225,6 +230,13 @@ protected:
     std::optional<Message> sent(std::uint16_t sub, std::size_t count = 1) {
         if (!eventually([&] { return server.framesWithSub(sub).size() >= count; })) return std::nullopt;
         return server.framesWithSub(sub).back().message<Message>();
+    }
+
+    // Captured log lines that contain `fragment`.
+    std::size_t logCount(std::string_view fragment) const {
+        std::size_t count = 0;
+        for (const std::string& line : logs.lines()) count += line.find(fragment) != std::string::npos;
+        return count;
     }
 
     static std::string secret(const char* name) { return engine::CredentialStore::getInstance()->getSecret(name); }

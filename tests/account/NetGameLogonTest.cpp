@@ -146,7 +146,6 @@ TEST_F(NetGameLogonTest, TypedLoginSavesTheAccountAndOpensTheLobby) {
 }
 
 TEST_F(NetGameLogonTest, AChangedAccountEmptiesTheMessageTable) {
-    databaseoperate::openDatabase();
     const struct {
         const char* saved;
         const char* kept;
@@ -174,7 +173,6 @@ TEST_F(NetGameLogonTest, AChangedAccountEmptiesTheMessageTable) {
         EXPECT_EQ(databaseoperate::getrecordnum("messagetable", 7) == 0, c.emptied) << c.saved << " / " << c.kept;
         HeartbeatPacket::endHeartbeatPacket();
     }
-    databaseoperate::closeDatabase();
 }
 
 TEST_F(NetGameLogonTest, ASecondPressWhileTheLoginRunsStartsNothing) {
@@ -203,6 +201,34 @@ TEST_F(NetGameLogonTest, TheContinuationIsDroppedWhenTheDialogHasLeft) {
     harness.advanceFrames(6);
     ASSERT_TRUE(server.waitForConnections(1));
     EXPECT_TRUE(server.framesWithSub(102).empty());
+}
+
+TEST_F(NetGameLogonTest, ALostConnectionIsReportedOnlyWhileALoginRuns) {
+    for (const bool loginRunning : {true, false}) {
+        NetGameLogon* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        const std::size_t ended = logCount("Recv_thread_call end");
+        if (loginRunning) {
+            ASSERT_TRUE(logIn(dialog, "player01", "secret99", server.framesWithSub(102).size() + 1));
+        } else {
+            BSDSocketTest::isContent = true;
+            ASSERT_TRUE(BSDSocketTest::GetSocketInstance());
+        }
+        ASSERT_TRUE(server.waitForOpenConnections(1));
+        server.closeAll();
+        ASSERT_TRUE(eventually([&] { return logCount("Recv_thread_call end") > ended; }));
+        harness.advanceFrames(4);
+        auto* lost = dynamic_cast<Alert*>(harness.findByTagPath({QZCallBack::kConnectionLostTag}));
+        if (loginRunning) {
+            ASSERT_NE(lost, nullptr);
+            EXPECT_EQ(Util::a2u(lost->contentText), "网络连接失败，请检查网络！");
+            lost->ondropButtonSure(nullptr);
+        } else {
+            EXPECT_EQ(lost, nullptr);
+            EXPECT_EQ(QZCallBack::reconnectionNum.load(), 0);
+        }
+        NetDataManagement::shareDateMange()->loginInProgress = false;
+    }
 }
 
 TEST_F(NetGameLogonTest, InputLongerThanFifteenCharactersIsReportedAndCut) {

@@ -100,7 +100,6 @@ TEST_F(NetRegisterTest, ANewAccountLogsInTakesTheLoginRewardAndIsSeatedByQuickSe
     harness.host().setAnswer("getdataMac", "02:00:00:00:00:00");
     harness.host().setAnswer("getdataImsi", "");
     harness.host().setAnswer("getdataCid", "0");  // a missing getter's answer counts as empty
-    databaseoperate::openDatabase();
     databaseoperate::insertDataToTable("messagetable", "useid", "myinfo", "content", "date", 7, 0, "hello", "today");
     NetRegister* form = open();
     ASSERT_NE(form, nullptr);
@@ -156,7 +155,6 @@ TEST_F(NetRegisterTest, ANewAccountLogsInTakesTheLoginRewardAndIsSeatedByQuickSe
     EXPECT_EQ(gameData::sharedGameData()->room_id, 1) << "1,500 coins fit room 1";
     EXPECT_NE(dynamic_cast<Loading*>(layerOfScene()), nullptr);
     EXPECT_FALSE(logs.contains("secret99"));
-    databaseoperate::closeDatabase();
 }
 
 TEST_F(NetRegisterTest, ARefusedLoginAfterTheRegistrationClearsTheBusyLayer) {
