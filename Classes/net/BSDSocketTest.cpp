@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/gameData.h"
+#include "engine/Log.h"
 #include "net/CQZNetMsg.h"
 #include "net/HeartbeatPacket.h"
 #include "net/QZCallBack.h"
@@ -53,9 +54,10 @@ BSDSocketTest::Ptr BSDSocketTest::GetSocketInstance() {
     auto connection = std::make_shared<BSDSocketTest>();
     test_socket = connection;
     MyLog("init socket ", "", 10);
-    if (!connection->CreateSocket()) {
+    const bool created = connection->CreateSocket();
+    if (!created) {
         MyLog("init socket ", "CreateSocket error", 0);
-        MyLog("assert", "CreateSocket", 0);
+        ENGINE_ASSERT(created, "CreateSocket");
     } else if (connection->ConnectSocket() == 1) {
         connectCount = 0;
         MyLog("init socket ", "ConnectSocket", 10);
