@@ -203,6 +203,18 @@ TEST_F(NetPassWordTest, AnAnswerOfMoreThanElevenCharactersIsReportedAndCut) {
     }
 }
 
+TEST_F(NetPassWordTest, ATapOnAnAnswerFrameOpensItsFieldUnlessTheQuestionPanelShows) {
+    NetPassWord* page = open();
+    ASSERT_NE(page, nullptr);
+    auto& keyboard = engine::InputMethod::getInstance();
+    harness.tap(page->getChildByTag(NetPassWord::kAnswerFrameTag + 1));
+    EXPECT_EQ(keyboard.getAttachedDelegate(), page->answerField(1));
+    keyboard.close();
+    ASSERT_TRUE(press(page, NetPassWord::kChoiceButtonTag));
+    harness.tap(page->getChildByTag(NetPassWord::kAnswerFrameTag + 2));
+    EXPECT_FALSE(keyboard.isOpen());
+}
+
 TEST_F(NetPassWordTest, CancelAndBackLeaveForTheOrigin) {
     for (const int origin : {NetPassWord::kOriginProfile, NetPassWord::kOriginTasks}) {
         profilesOpened.clear();

@@ -198,6 +198,18 @@ TEST_F(NetRegisterTest, InputLongerThanFifteenCharactersIsReportedAndCut) {
     }
 }
 
+TEST_F(NetRegisterTest, ATapInsideAFrameOpensTheKeyboardOnItsField) {
+    NetRegister* form = open();
+    ASSERT_NE(form, nullptr);
+    auto& keyboard = engine::InputMethod::getInstance();
+    harness.tap(form->getChildByTag(NetRegister::kPasswordFrameTag));
+    EXPECT_EQ(keyboard.getAttachedDelegate(), form->passwordField());
+    EXPECT_NE(form->passwordField()->getChildByTag(NetRegister::kPasswordCaretTag), nullptr);
+    harness.tap(form->getChildByTag(NetRegister::kAccountFrameTag));
+    EXPECT_EQ(keyboard.getAttachedDelegate(), form->accountField());
+    EXPECT_EQ(form->passwordField()->getChildByTag(NetRegister::kPasswordCaretTag), nullptr);
+}
+
 TEST_F(NetRegisterTest, BackKeyAndCancelReturnToTheLoginDialog) {
     for (const bool back : {true, false}) {
         NetRegister* form = open();

@@ -169,6 +169,15 @@ TEST_F(NetSetNewPassWordTest, APasswordOfMoreThanFifteenCharactersIsReportedAndC
     }
 }
 
+TEST_F(NetSetNewPassWordTest, ATapInsideAFrameOpensTheKeyboardOnItsField) {
+    NetSetNewPassWord* page = open();
+    ASSERT_NE(page, nullptr);
+    for (int index : {2, 0, 1}) {
+        harness.tap(page->getChildByTag(NetSetNewPassWord::kFrameTag + index));
+        EXPECT_EQ(engine::InputMethod::getInstance().getAttachedDelegate(), page->field(index)) << index;
+    }
+}
+
 TEST_F(NetSetNewPassWordTest, CancelAndBackReturnToTheProfilePage) {
     NetSetNewPassWord* page = open();
     ASSERT_NE(page, nullptr);
