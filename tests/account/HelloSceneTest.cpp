@@ -9,6 +9,7 @@
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
+#include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/Clock.h"
 #include "engine/CredentialStore.h"
@@ -198,6 +199,7 @@ protected:
         EXPECT_EQ(SessionWorkers::running(), 0);
         engine::HttpClient::resetInstance();
         ActivityHosts::reset();
+        databaseoperate::closeDatabase();
         SessionLinks::get() = SessionLinks();
         BSDSocketTest::connectCount = 0;
         BSDSocketTest::isContent = false;

@@ -2,6 +2,7 @@
 #include "core/ActivityHosts.h"
 #include "core/AppDelegate.h"
 #include "core/NetDataManagement.h"
+#include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -46,6 +47,7 @@ protected:
         AppDelegate::destroyApplication();
         engine::HttpClient::resetInstance();
         ActivityHosts::reset();
+        databaseoperate::closeDatabase();
         NetDataManagement::shareDateMange()->isLoggedIn = false;
     }
 
