@@ -180,6 +180,7 @@ protected:
         engine::SettingsStore::resetInstance();
         engine::CredentialStore::resetInstance();
         resetStore();
+        logs.clear();
     }
 
     // A launch whose version check names `game`, up to the connect worker's hand-over.
@@ -346,6 +347,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     reward.set_charge_number(2);
     server.onSub(107, {FakeGameServer::messageFrame(107, 100, reward)});
     launch();
+    EXPECT_FALSE(HeartbeatPacket::senderRunning());
 
     // Logo and the first rule tip; the next tip is stored.
     HelloScene* layer = hello();
@@ -377,7 +379,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     EXPECT_EQ(registration->cid(), "88010");
 
     // The new account is saved and logged in with, in the login form.
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(102).empty(); }));
     auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->user_account(), NetGameHelp::myGameDecodeBase64("pk000123"));
@@ -389,8 +391,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     EXPECT_TRUE(NetDataManagement::shareDateMange()->isNewAccount);
 
     // The login answer: heartbeat, observer, stored user, lobby request.
-    EXPECT_FALSE(HeartbeatPacket::senderRunning());
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(822).empty(); }));
     EXPECT_TRUE(HeartbeatPacket::senderRunning());
     EXPECT_NE(NetWholeInfo::existing(), nullptr);
     EXPECT_TRUE(NetDataManagement::shareDateMange()->isLoggedIn);
@@ -405,7 +406,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     EXPECT_EQ(lobby->user_id(), 4711u);
 
     // A new account asks for its login reward instead of opening the lobby ...
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(107).empty(); }));
     auto rewardRequest = sent<Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY>(107);
     ASSERT_TRUE(rewardRequest);
     EXPECT_EQ(rewardRequest->user_id(), 4711u);
@@ -413,7 +414,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     EXPECT_EQ(NetDataManagement::shareDateMange()->onlineTotal, 40);
 
     // ... and is seated by its coins: 5,000 + 1,000 fits only the open-ended room 4.
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<Loading>() != nullptr; }));
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.coin, 6000);
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.day_task_login, 1);
     harness.advanceFrames(2);
@@ -430,7 +431,7 @@ TEST_F(HelloSceneTest, SecondStartLogsInWithTheSavedAccountAndOpensTheLobby) {
     launch();
     ASSERT_TRUE(versionAnswered(1));
     ASSERT_TRUE(connected());
-    ASSERT_TRUE(deliver(2));  // registration and login answers
+    ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(822).empty(); }));  // registered, logged in
     ASSERT_TRUE(sent<Req_S_LOGIN_LOBBY>(822));
 
     // The process ends and starts again in the same directory.
@@ -447,7 +448,7 @@ TEST_F(HelloSceneTest, SecondStartLogsInWithTheSavedAccountAndOpensTheLobby) {
     EXPECT_EQ(login->password(), NetGameHelp::myGameDecodeBase64("pw456789"));
     EXPECT_EQ(server.framesWithSub(101).size(), 1u);
 
-    ASSERT_TRUE(deliver(2));  // login and lobby answers
+    ASSERT_TRUE(framesUntil([this] { return sceneLayer(MainFaceNew::kTag) != nullptr; }));
     harness.advanceSeconds(0.5);
     ASSERT_NE(sceneLayer(MainFaceNew::kTag), nullptr) << harness.dump();
     EXPECT_NE(dynamic_cast<MainFaceNew*>(sceneLayer(MainFaceNew::kTag)), nullptr);
@@ -511,7 +512,7 @@ TEST_F(HelloSceneTest, MissingDeviceDataIsSentAsError) {
     // The login after the registration sends an absent IMEI as "error" too, and version 5.
     harness.host().removeMethod("getdataVersionCode");
     server.send(registrationAnswer(0));
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return server.framesWithSub(102).size() == 1; }));
     auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->imei(), "error");
@@ -787,7 +788,7 @@ TEST_F(HelloSceneTest, LobbyAnswersResumeARoomOrATournament) {
         game.onSub(822, {lobbyAnswer(c.reconnType)});
         engine::CredentialStore::getInstance()->setSecret("messageName", "saved01");
         ASSERT_TRUE(startConnectedTo(game));
-        ASSERT_TRUE(deliver(2));
+        ASSERT_TRUE(framesUntil([&] { return logs.contains("HelloScene CMD_S_LOGIN_LOBBY"); }));
         harness.advanceFrames(2);
 
         auto* gameState = gameData::sharedGameData();
