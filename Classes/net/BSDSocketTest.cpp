@@ -28,14 +28,22 @@ BSDSocketTest::Ptr BSDSocketTest::test_socket;
 
 namespace {
 
-int sendOneBody(unsigned sub, unsigned main, const google::protobuf::MessageLite* body, char kind) {
+// Encodes a one-body frame into `frame`; its length, or kNotEncoded.
+int encodeOneBody(unsigned sub, unsigned main, const google::protobuf::MessageLite* body, char kind,
+                  char (&frame)[CQZNetMsg::kMaxFrameSize]) {
     CNetClientHead head;
     head.kind = kind;
     head.subCmd = static_cast<std::uint16_t>(sub);
     head.mainCmd = static_cast<std::uint16_t>(main);
-    char frame[CQZNetMsg::kMaxFrameSize];
     int length = 0;
     if (CQZNetMsg::EncodeClientPacket(head, frame, length, body) != 0) return BSDSocketTest::kNotEncoded;
+    return length;
+}
+
+int sendOneBody(unsigned sub, unsigned main, const google::protobuf::MessageLite* body, char kind) {
+    char frame[CQZNetMsg::kMaxFrameSize];
+    const int length = encodeOneBody(sub, main, body, kind, frame);
+    if (length < 0) return length;
     BSDSocketTest::GetSocketInstance();
     return BSDSocketTest::sendMsgTest(frame, length);
 }
@@ -182,9 +190,23 @@ int BSDSocketTest::sendMsg(unsigned sub, unsigned main, const google::protobuf::
     return sendMsgTest(frame, static_cast<int>(total));
 }
 
+int BSDSocketTest::sendMsgOn(const Ptr& connection, unsigned sub, unsigned main,
+                             const google::protobuf::MessageLite* body) {
+    char frame[CQZNetMsg::kMaxFrameSize];
+    const int length = encodeOneBody(sub, main, body, CNetClientHead::kKindOrdinary, frame);
+    if (length < 0) return length;
+    std::lock_guard lock(socketMutex);
+    if (!connection || test_socket != connection) return kNoConnection;
+    return sendLocked(frame, length);
+}
+
 int BSDSocketTest::sendMsgTest(const void* bytes, int len) {
     std::lock_guard lock(socketMutex);
     if (!test_socket) return kNoConnection;
+    return sendLocked(bytes, len);
+}
+
+int BSDSocketTest::sendLocked(const void* bytes, int len) {
     if (test_socket->Send(static_cast<const char*>(bytes), len, 0) > 0) return kSent;
     const int error = GetError();
     return error != 0 ? error : EIO;

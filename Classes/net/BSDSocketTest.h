@@ -57,6 +57,10 @@ public:
     // One frame with two bodies back to back (partial serialization allowed).
     static int sendMsg(unsigned sub, unsigned main, const google::protobuf::MessageLite* first,
                        const google::protobuf::MessageLite* second, char kind);
+    // One-body frame, kind '1', over `connection` while it is the current one; never creates or
+    // connects one (kNoConnection otherwise).
+    static int sendMsgOn(const Ptr& connection, unsigned sub, unsigned main,
+                         const google::protobuf::MessageLite* body);
     // Raw bytes over the current connection, under the connection lock.
     static int sendMsgTest(const void* bytes, int len);
 
@@ -98,6 +102,9 @@ public:
     static bool handInProgress();
 
 private:
+    // Sends over the current connection; the caller holds the lock and checked it exists.
+    static int sendLocked(const void* bytes, int len);
+
     static std::mutex socketMutex;
     static Ptr test_socket;
 };

@@ -169,7 +169,9 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
         }
         BSDSocketTest::isContent = true;
         attempt = BSDSocketTest::GetSocketInstance();
-        const int sent = attempt ? BSDSocketTest::sendMsg(SubCmd::Login, kMainLoad, &login) : BSDSocketTest::kNoConnection;
+        // Sent over this attempt's connection only: a send through the accessor would count a
+        // second failed connect for the same attempt once the failed one was freed.
+        const int sent = BSDSocketTest::sendMsgOn(attempt, SubCmd::Login, kMainLoad, &login);
         MyLog("reconnection", "ca =", sent);
         clock->waitFor(kRoundInterval, [] { return loopEnds(); });
         const auto elapsed = clock->now() - start;

@@ -29,7 +29,7 @@ using BSDSocketTestTest = SessionFixture;
 TEST_F(BSDSocketTestTest, BodilessRequestIsExactlySixteenBytes) {
     ASSERT_TRUE(connect());
     ASSERT_EQ(BSDSocketTest::sendMsg(317, 101, nullptr), BSDSocketTest::kSent);
-    ASSERT_TRUE(server.waitForFrames(1));
+    ASSERT_TRUE(server.waitForFrames(1, kPatience));
     const auto frame = server.frames().at(0);
     EXPECT_EQ(hex(frame.header), "00000010" "0065" "013d" "00" "31" "0001" "0000" "0000");
     EXPECT_TRUE(frame.body.empty());
@@ -44,7 +44,7 @@ TEST_F(BSDSocketTestTest, LargestBodyFitsAndOneByteMoreIsRefused) {
 
     EXPECT_EQ(BSDSocketTest::sendMsg(517, 101, &tooLarge), BSDSocketTest::kNotEncoded);
     EXPECT_EQ(BSDSocketTest::sendMsg(517, 101, &fits), BSDSocketTest::kSent);
-    ASSERT_TRUE(server.waitForFrames(1));
+    ASSERT_TRUE(server.waitForFrames(1, kPatience));
     const auto frames = server.frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(hex(frames[0].header.substr(0, 4)), "00000400");
@@ -65,7 +65,7 @@ TEST_F(BSDSocketTestTest, KindTwoAndTwoBodyHeaders) {
 
     ASSERT_EQ(BSDSocketTest::sendMsg(2, 807, 100, &first), BSDSocketTest::kSent);
     ASSERT_EQ(BSDSocketTest::sendMsg(27, 106, &first, &second, '2'), BSDSocketTest::kSent);
-    ASSERT_TRUE(server.waitForFrames(2));
+    ASSERT_TRUE(server.waitForFrames(2, kPatience));
     const auto frames = server.frames();
 
     EXPECT_EQ(frames[0].sub, 807);
@@ -147,7 +147,7 @@ TEST_F(BSDSocketTestTest, ConcurrentCallersShareOneConnection) {
     for (auto& slot : seen) callers.emplace_back([&slot] { slot = BSDSocketTest::GetSocketInstance(); });
     for (auto& caller : callers) caller.join();
     for (const auto& connection : seen) EXPECT_EQ(connection, seen[0]);
-    ASSERT_TRUE(server.waitForConnections(1));
+    ASSERT_TRUE(server.waitForConnections(1, kPatience));
     EXPECT_EQ(server.connectionCount(), 1u);
     EXPECT_EQ(BSDSocketTest::connectCount.load(), 0);
     EXPECT_FALSE(BSDSocketTest::isContent.load());
@@ -155,12 +155,12 @@ TEST_F(BSDSocketTestTest, ConcurrentCallersShareOneConnection) {
 
 TEST_F(BSDSocketTestTest, ShutdownStopsEveryWorkerBeforeTheStateGoesAway) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     HeartbeatPacket::startHeartbeatPacket();
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     handOverFrames();
     ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 1; }));
-    ASSERT_TRUE(clock->waitForSleepers(3));  // sender, watchdog, reconnection
+    ASSERT_TRUE(clock->waitForSleepers(3, kPatience));  // sender, watchdog, reconnection
     EXPECT_GE(SessionWorkers::running(), 4);  // and a receive thread blocked in its read
 
     EXPECT_TRUE(BSDSocketTest::stopSession(2s));

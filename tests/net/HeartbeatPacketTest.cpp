@@ -6,7 +6,7 @@ namespace {
 class HeartbeatPacketTest : public SessionFixture {
 protected:
     // The sender and the watchdog are asleep on the clock.
-    void settle(std::size_t sleepers = 2) { ASSERT_TRUE(clock->waitForSleepers(sleepers)); }
+    void settle(std::size_t sleepers = 2) { ASSERT_TRUE(clock->waitForSleepers(sleepers, kPatience)); }
     std::size_t heartbeats() const { return server.framesWithSub(HeartbeatPacket::kSub).size(); }
     // Everything sent before this call has reached the server when it returns.
     void fence() {
@@ -121,7 +121,7 @@ TEST_F(HeartbeatPacketTest, FailuresThatNeverMakeThreeInARowGiveNoReconnection) 
 
 TEST_F(HeartbeatPacketTest, SilentServerGetsTwoProbesThenTheConnectionCloses) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     HeartbeatPacket::startRecvHeartbeatPacket();
     settle(1);
     clock->advance(15s);  // 15 s of silence: fine
@@ -135,7 +135,7 @@ TEST_F(HeartbeatPacketTest, SilentServerGetsTwoProbesThenTheConnectionCloses) {
     fence();
     EXPECT_EQ(heartbeats(), 2u);
     clock->advance(2s);  // third strike: closed
-    ASSERT_TRUE(server.waitForOpenConnections(0));
+    ASSERT_TRUE(server.waitForOpenConnections(0, kPatience));
     EXPECT_TRUE(eventually([] { return !HeartbeatPacket::watchdogRunning(); }));
     // The receive loop was left running, so its failed read starts the reconnection.
     ASSERT_TRUE(receiveThreadsEnded(1));
@@ -146,7 +146,7 @@ TEST_F(HeartbeatPacketTest, SilentServerGetsTwoProbesThenTheConnectionCloses) {
 TEST_F(HeartbeatPacketTest, AnsweredProbeClearsTheStrikes) {
     server.onSub(HeartbeatPacket::kSub, {FakeGameServer::frame(317, 101)});
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     HeartbeatPacket::startRecvHeartbeatPacket();
     settle(1);
     clock->advance(30s);  // 15 s fine, 30 s strike and probe, answered at once
@@ -165,7 +165,7 @@ TEST_F(HeartbeatPacketTest, AnsweredProbeClearsTheStrikes) {
 
 TEST_F(HeartbeatPacketTest, JavaPageInFrontNeverStrikes) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     gameData::sharedGameData()->isInTwoPage = true;
     HeartbeatPacket::startRecvHeartbeatPacket();
     settle(1);

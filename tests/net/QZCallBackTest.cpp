@@ -5,6 +5,8 @@
 #include "core/Util.h"
 #include "ted.pb.h"
 
+#include <algorithm>
+
 namespace nettest {
 namespace {
 
@@ -38,24 +40,30 @@ protected:
         SessionFixture::SetUp();
         NetDataManagement::shareDateMange()->loginRecord.body.user_id = 4711;
         NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[2] = 250;
+        engine::NotificationCenter::getInstance()->addObserver(
+            &delivered, [this](engine::Ref* object) { delivered.push_back(MsgBufferNotice::of(object).m_type); },
+            TreatyAnalysis::kNotification);
     }
+    std::vector<int> delivered;
 
     // A logged-in connection that the server drops: the reconnection starts and sleeps.
     void loseConnection() {
         ASSERT_TRUE(connect());
-        ASSERT_TRUE(server.waitForOpenConnections(1));
+        ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
         server.closeAll();
         ASSERT_TRUE(receiveThreadsEnded(1));
         handOverFrames();
         ASSERT_NE(QZCallBack::existing(), nullptr);
         ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 1; }));
-        ASSERT_TRUE(clock->waitForSleepers(1));
+        ASSERT_TRUE(clock->waitForSleepers(1, kPatience));
     }
     std::size_t logins() const { return server.framesWithSub(102).size(); }
-    // Runs frames until the server's answers to the client have been delivered.
-    void deliver() {
-        ASSERT_TRUE(eventually([] { return TreatyAnalysis::queuedCount() > 0; }));
-        while (TreatyAnalysis::queuedCount() > 0) frame();
+    // Runs frames until a frame with `sub` has been delivered.
+    bool deliverThrough(int sub) {
+        return eventually([&] {
+            frame();
+            return std::find(delivered.begin(), delivered.end(), sub) != delivered.end();
+        });
     }
     Alert* alertWithTag(int tag) const { return dynamic_cast<Alert*>(sceneChild(tag)); }
     bool observing() const {
@@ -66,7 +74,7 @@ protected:
 
 TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty) {
     loseConnection();
-    ASSERT_TRUE(server.waitForSub(102));
+    ASSERT_TRUE(server.waitForSub(102, kPatience));
     handOverFrames();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(Util::a2u(toasts[0]), "网络不给力，正在帮您自动重连中");
@@ -92,7 +100,7 @@ TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty)
     EXPECT_EQ(Util::a2u(alert->contentText), "您已断开连接，请重新登录");
     EXPECT_FALSE(observing());
     EXPECT_EQ(logins(), 11u);
-    EXPECT_TRUE(server.waitForOpenConnections(0));
+    EXPECT_TRUE(server.waitForOpenConnections(0, kPatience));
 
     alert->ondropButtonSure(nullptr);
     EXPECT_EQ(loginDialogOpened, 1);
@@ -106,7 +114,7 @@ TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty)
 TEST_F(QZCallBackTest, RefusedLoginEndsTheLoopAndLeadsToTheLoginDialog) {
     server.onSub(102, {loginAnswer(202)});
     loseConnection();
-    deliver();
+    ASSERT_TRUE(deliverThrough(102));
     auto* alert = alertWithTag(QZCallBack::kLoginRefusedTag);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(Util::a2u(alert->contentText), "密码错误");
@@ -122,12 +130,10 @@ TEST_F(QZCallBackTest, LobbyAnswerWithoutTableInTheLobbyStartsTheHeartbeatOnly) 
     server.onSub(102, {loginAnswer(0)});
     server.onSub(822, {lobbyAnswer(-1)});
     loseConnection();
-    deliver();
-    ASSERT_TRUE(server.waitForSub(822));
+    ASSERT_TRUE(deliverThrough(822));
     Req_S_LOGIN_LOBBY lobby;
     ASSERT_TRUE(lobby.ParseFromString(server.framesWithSub(822).at(0).body));
     EXPECT_EQ(lobby.user_id(), 4711u);
-    deliver();
     EXPECT_EQ(wholeInfoCreated, 1);
     EXPECT_EQ(lobbyOpened, 0);
     EXPECT_FALSE(observing());
@@ -141,9 +147,7 @@ TEST_F(QZCallBackTest, LobbyAnswerWithoutTableAtTheTableOpensTheLobby) {
     server.onSub(102, {loginAnswer(0)});
     server.onSub(822, {lobbyAnswer(-1)});
     loseConnection();
-    deliver();
-    ASSERT_TRUE(server.waitForSub(822));
-    deliver();
+    ASSERT_TRUE(deliverThrough(822));
     EXPECT_EQ(lobbyOpened, 1);
 }
 
@@ -152,11 +156,9 @@ TEST_F(QZCallBackTest, LobbyAnswerNamingARoomSitsDownAndTheSnapshotRebuildsTheTa
     server.onSub(822, {lobbyAnswer(2)});
     server.onSub(519, {snapshotFrame()});
     loseConnection();
-    deliver();
-    ASSERT_TRUE(server.waitForSub(822));
-    deliver();
-    ASSERT_TRUE(server.waitForSub(519));
-    ASSERT_TRUE(server.waitForSub(2001));
+    ASSERT_TRUE(deliverThrough(822));
+    ASSERT_TRUE(server.waitForSub(519, kPatience));
+    ASSERT_TRUE(server.waitForSub(2001, kPatience));
     Req_S_PDK_HOME_USERDOWN sitDown;
     ASSERT_TRUE(sitDown.ParseFromString(server.framesWithSub(519).at(0).body));
     EXPECT_EQ(sitDown.room_id(), 2);
@@ -165,7 +167,7 @@ TEST_F(QZCallBackTest, LobbyAnswerNamingARoomSitsDownAndTheSnapshotRebuildsTheTa
     EXPECT_EQ(game->roomBaseStake, 250);
     EXPECT_FALSE(game->inTournament);
 
-    deliver();
+    ASSERT_TRUE(deliverThrough(512));
     EXPECT_EQ(tableRebuilt, 1);
     EXPECT_FALSE(game->reconnectRestoring);
     EXPECT_FALSE(observing());
@@ -179,15 +181,13 @@ TEST_F(QZCallBackTest, LobbyAnswerRoomsAreBoundedAndTournamentsSetTheIndex) {
     server.onSub(102, {loginAnswer(0)});
     server.onSub(822, {lobbyAnswer(500)});
     loseConnection();
-    deliver();
-    ASSERT_TRUE(server.waitForSub(822));
-    deliver();
+    ASSERT_TRUE(deliverThrough(822));
     EXPECT_TRUE(server.framesWithSub(519).empty());
     EXPECT_TRUE(observing());
 
     TreatyAnalysis::analysisDatagram(MsgBuffer(lobbyAnswer(103).data(), static_cast<int>(lobbyAnswer(103).size())));
     frame();
-    ASSERT_TRUE(server.waitForSub(519));
+    ASSERT_TRUE(server.waitForSub(519, kPatience));
     EXPECT_EQ(index, 3);
     EXPECT_TRUE(gameData::sharedGameData()->inTournament);
     EXPECT_EQ(gameData::sharedGameData()->roomBaseStake, 100);
@@ -198,8 +198,8 @@ TEST_F(QZCallBackTest, TwoLossesCloseTogetherRunOneReconnection) {
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     handOverFrames();
-    ASSERT_TRUE(server.waitForSub(102));
-    ASSERT_TRUE(clock->waitForSleepers(1));
+    ASSERT_TRUE(server.waitForSub(102, kPatience));
+    ASSERT_TRUE(clock->waitForSleepers(1, kPatience));
     EXPECT_EQ(QZCallBack::reconnectionNum.load(), 1);
     clock->advance(3s);
     ASSERT_TRUE(eventually([this] { return logins() == 2; }));
@@ -210,7 +210,7 @@ TEST_F(QZCallBackTest, TwoFailedConnectsDuringTheLoopShowTheAlert) {
     server.refuseConnections(true);
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     handOverFrames();
-    ASSERT_TRUE(clock->waitForSleepers(1));
+    ASSERT_TRUE(clock->waitForSleepers(1, kPatience));
     EXPECT_EQ(BSDSocketTest::connectCount.load(), 1);
     clock->advance(3s);
     ASSERT_TRUE(receiveThreadsEnded(2));
@@ -223,7 +223,7 @@ TEST_F(QZCallBackTest, TwoFailedConnectsDuringTheLoopShowTheAlert) {
 
 TEST_F(QZCallBackTest, AfterLoggedInElsewhereALossStartsNothing) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     ASSERT_TRUE(server.send(FakeGameServer::frame(516, 100)));
     ASSERT_TRUE(queued(1));
     frame();
@@ -250,7 +250,7 @@ TEST_F(QZCallBackTest, LossDuringADialogLoginShowsTheNetworkText) {
     gameData::sharedGameData()->logonShowing = true;
     NetDataManagement::shareDateMange()->loginInProgress = true;
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     server.closeAll();
     ASSERT_TRUE(receiveThreadsEnded(1));
     handOverFrames();

@@ -109,7 +109,7 @@ protected:
 
 TEST_F(ReceiveThreadTest, FrameSplitAcrossReadsIsQueuedOnceAfterTheSecond) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     const std::string frame = FakeGameServer::frame(822, 102);
     ASSERT_TRUE(server.send(frame.substr(0, 6)));
     ASSERT_TRUE(readOf(6));
@@ -121,7 +121,7 @@ TEST_F(ReceiveThreadTest, FrameSplitAcrossReadsIsQueuedOnceAfterTheSecond) {
 TEST_F(ReceiveThreadTest, SeveralFramesInOneReadAreDeliveredOnePerFrame) {
     observe();
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     ASSERT_TRUE(server.send(FakeGameServer::frame(805, 100, "a") + FakeGameServer::frame(806, 100) +
                             FakeGameServer::frame(808, 100, "bc")));
     ASSERT_TRUE(queued(3));
@@ -134,7 +134,7 @@ TEST_F(ReceiveThreadTest, SeveralFramesInOneReadAreDeliveredOnePerFrame) {
 TEST_F(ReceiveThreadTest, LargeFramesAcrossTheBufferEdgeArriveWhole) {
     observe();
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     std::vector<std::size_t> sizes;
     engine::NotificationCenter::getInstance()->addObserver(
         &sizes, [&sizes](engine::Ref* object) { sizes.push_back(MsgBufferNotice::of(object).m_bodyLen); },
@@ -154,7 +154,7 @@ TEST_F(ReceiveThreadTest, LargeFramesAcrossTheBufferEdgeArriveWhole) {
 TEST_F(ReceiveThreadTest, BadDeclaredLengthDropsHeldBytesAndLaterFramesStillArrive) {
     observe();
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     std::string bad = FakeGameServer::frame(1, 1);
     bad[2] = 0x23;  // 9,000
     bad[3] = 0x28;
@@ -168,7 +168,7 @@ TEST_F(ReceiveThreadTest, BadDeclaredLengthDropsHeldBytesAndLaterFramesStillArri
 
 TEST_F(ReceiveThreadTest, LossInTheBackgroundIsReportedAfterTheForeground) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     auto* director = engine::Director::getInstance();
     director->applicationDidEnterBackground();
     server.refuseConnections(true);
@@ -187,7 +187,7 @@ TEST_F(ReceiveThreadTest, LossInTheBackgroundIsReportedAfterTheForeground) {
 
 TEST_F(ReceiveThreadTest, StoppedLoopReportsNothing) {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(server.waitForOpenConnections(1));
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
     BSDSocketTest::EndThread();
     server.closeAll();
     ASSERT_TRUE(receiveThreadsEnded(1));

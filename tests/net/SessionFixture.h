@@ -34,8 +34,12 @@ namespace nettest {
 using namespace std::chrono_literals;
 using testsupport::FakeGameServer;
 
+// How long a test waits for another thread at most (generous: sanitizer builds on a busy
+// machine are slow; a passing test never waits that long).
+constexpr std::chrono::milliseconds kPatience = 20s;
+
 // Waits (real time, bounded) until `condition` holds.
-inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -55,6 +59,7 @@ protected:
         root_ = pattern;
         engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
         clock = std::make_shared<platform::VirtualClock>();
+        clock->setSettleTimeout(kPatience);
         platform::WorkerClock::setCurrent(clock);
 
         gameData::sharedGameData();
@@ -91,7 +96,7 @@ protected:
 
     // Stops every session worker and waits until they have ended.
     void stopSession() {
-        EXPECT_TRUE(BSDSocketTest::stopSession(5s)) << SessionWorkers::running() << " workers still run";
+        EXPECT_TRUE(BSDSocketTest::stopSession(kPatience)) << SessionWorkers::running() << " workers still run";
         BSDSocketTest::GetSocketInstanceEND();
     }
 
