@@ -315,11 +315,11 @@ void HelloScene::tipTick(engine::Node* parent, int& tickCount) {
     if (tickCount % kTicksPerTip == 0) {
         if (engine::Node* tip = logo->getChildByTag(kTipTag)) {
             tip->setTag(-1);
-            engine::RefPtr<engine::Node> keepLogo(logo);
             tip->runAction(engine::Sequence::create(
-                engine::FadeOut::create(0.5f), engine::CallFuncN::create([keepLogo](engine::Node* faded) {
+                engine::FadeOut::create(0.5f), engine::CallFuncN::create([](engine::Node* faded) {
+                    engine::Node* screen = faded->getParent();
                     faded->removeFromParent();
-                    addTipLabel(keepLogo.get(), takeTip(true));
+                    if (screen) addTipLabel(screen, takeTip(true));
                 })));
         } else {
             addTipLabel(logo, takeTip(true));

@@ -186,10 +186,9 @@ protected:
     // A launch whose version check names `game`, up to the connect worker's hand-over.
     bool startConnectedTo(FakeGameServer& game) {
         setVersionAnswer({200, versionXml(fullEntryFor(game.port()))});
-        const std::size_t before = http.requests().size();
         if (!AppDelegate::nativeInit(800, 480)) return false;
         harness.advanceFrames(1);
-        return versionAnswered(before + 1) && connected();
+        return versionAnswered(1) && connected();
     }
     static std::string fullEntryFor(int port) {
         return entryXml(0, "127.0.0.1", std::to_string(port));
@@ -233,12 +232,16 @@ protected:
         harness.advanceFrames(1);
     }
 
-    // Lets the version check with this number (1-based) be answered and delivered.
+    // Runs frames until `number` version-check answers of this launch have been handled.
     bool versionAnswered(std::size_t number) {
-        if (!http.waitForRequests(number)) return false;
-        if (!engine::HttpClient::getInstance()->waitUntilResponsesReady(1, 5s)) return false;
-        harness.advanceFrames(1);
-        return true;
+        return framesUntil([&] {
+            std::size_t handled = 0;
+            for (const auto& line : logs.lines()) {
+                handled += line.find("HelloScene version check failed") != std::string::npos ||
+                           line.find("HelloScene version answer") != std::string::npos;
+            }
+            return handled >= number;
+        });
     }
 
     // After the version check went on: the 2 s wait, the connect worker and its hand-over.
@@ -247,15 +250,6 @@ protected:
         if (!eventually([] { return engine::Director::getInstance()->getMainThreadQueue()->pendingCount() > 0; }))
             return false;
         harness.advanceFrames(4);
-        return true;
-    }
-
-    // Runs frames until `count` more received frames have been delivered.
-    bool deliver(std::size_t count = 1) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!eventually([] { return TreatyAnalysis::queuedCount() > 0; })) return false;
-            while (TreatyAnalysis::queuedCount() > 0) harness.advanceFrames(1);
-        }
         return true;
     }
 
@@ -329,11 +323,11 @@ protected:
     }
 
     engine::LogCapture logs;
+    std::mutex answersMutex;  // before the web server: its thread reads the answers until it stops
+    std::deque<HttpAnswer> answers;
     testsupport::FakeHttpServer http;
     FakeGameServer server;
     testsupport::ClientHarness harness;
-    std::mutex answersMutex;
-    std::deque<HttpAnswer> answers;
     std::shared_ptr<platform::LocalJavaHost> host;  // the host of a restarted case
 };
 
@@ -439,7 +433,7 @@ TEST_F(HelloSceneTest, SecondStartLogsInWithTheSavedAccountAndOpensTheLobby) {
     server.onSub(822, {lobbyAnswer(-1)});
     launch();
 
-    ASSERT_TRUE(versionAnswered(2));
+    ASSERT_TRUE(versionAnswered(1));
     EXPECT_EQ(http.requests().back().param("userid"), "4711");
     ASSERT_TRUE(connected());
     auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102, 2);
@@ -531,6 +525,8 @@ struct VersionCase {
     int promptMode = -1;
     bool storesUpdate = false;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
 
 class VersionAnswerTest : public HelloSceneTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -641,10 +637,9 @@ protected:
         std::string entry = fullEntry(type, kHost, b64(std::to_string(server.port())));
         entry.replace(entry.find("http://dl.example.com/pdk.apk"), 29, url);
         setVersionAnswer({200, versionXml(entry)});
-        const std::size_t before = http.requests().size();
         if (!AppDelegate::nativeInit(800, 480)) return nullptr;
         harness.advanceFrames(1);
-        if (!versionAnswered(before + 1) || !hello()) return nullptr;
+        if (!versionAnswered(1) || !hello()) return nullptr;
         return prompt(hello());
     }
 };
@@ -738,7 +733,7 @@ TEST_F(HelloSceneTest, RefusedLoginsShowTheirAlertAndLeadToTheLoginDialog) {
         game.onSub(102, {loginAnswer(c.result)});
         engine::CredentialStore::getInstance()->setSecret("messageName", "saved01");
         ASSERT_TRUE(startConnectedTo(game));
-        ASSERT_TRUE(deliver());
+        ASSERT_TRUE(framesUntil([this] { return logs.contains("HelloScene login result") || logs.contains("HelloScene login unknown"); }));
 
         HelloScene* layer = hello();
         ASSERT_NE(layer, nullptr);
@@ -764,7 +759,7 @@ TEST_F(HelloSceneTest, AFailedRegistrationShowsTheLoginFailure) {
     launch();
     ASSERT_TRUE(versionAnswered(1));
     ASSERT_TRUE(connected());
-    ASSERT_TRUE(deliver());
+    ASSERT_TRUE(framesUntil([this] { return logs.contains("HelloScene fast registration result"); }));
     const auto shown = alerts(hello());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(text(shown[0]), "登录失败");
@@ -906,6 +901,34 @@ TEST_F(HelloSceneTest, TheLogoFollowsTheRandomDraw) {
             found = found || child->describe().find("gamelogo/" + std::to_string(logo) + ".png") != std::string::npos;
         EXPECT_TRUE(found);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelloSceneBusyLayer, ShowsTheAnimatedBusyScreenAndHandsOverTheShuttle) {
+    engine::LogCapture logs;
+    testsupport::ClientHarness harness;
+    engine::Scene* scene = engine::Scene::create();
+    harness.runScene(scene);
+    std::vector<engine::Node*> moved;
+    std::vector<float> reached;  // where the shuttle was when it was handed over
+    HelloScene::loadLogo(scene, [&](engine::Node* sprite) {
+        moved.push_back(sprite);
+        reached.push_back(sprite->getPosition().x);
+        sprite->setPositionX(sprite->getPosition().x - 30);
+    });
+
+    engine::Node* busy = scene->getChildByTag(HelloScene::kBusyTag);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->getChildren().size(), 6u) << harness.dump();
+    EXPECT_FALSE(logs.contains("cannot load"));
+    harness.advanceSeconds(1.05);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0], moved[1]);
+    EXPECT_FLOAT_EQ(reached[0], 430);
+    EXPECT_FLOAT_EQ(reached[1], 430);  // moved back by the caller each time: it shuttles in place
 }
 
 }  // namespace
