@@ -102,11 +102,14 @@ protected:
         // The message database of this test's writable directory.
         databaseoperate::closeDatabase();
         databaseoperate::openDatabase();
+        engine::NotificationCenter::getInstance()->addObserver(
+            this, [this](engine::Ref*) { ++delivered; }, TreatyAnalysis::kNotification);
         harness.host().setAnswer("getdataImei", "860001");
         harness.host().setAnswer("getdataVersionCode", "37");
     }
 
     void TearDown() override {
+        engine::NotificationCenter::getInstance()->removeAllObservers(this);
         engine::InputMethod::getInstance().close();
         HeartbeatPacket::endHeartbeatPacket();
         QZCallBack::endReconnection();
@@ -208,20 +211,25 @@ protected:
         if (!found.empty()) found.back()->ondropButtonSure(nullptr);
     }
 
-    // Runs frames until a connect worker's continuation has run and the server has `count`
-    // frames of `sub`.
+    // Runs frames until a connect worker's continuation has run (no further), and waits until
+    // the server has `count` frames of `sub`.
     bool afterConnect(std::uint16_t sub, std::size_t count = 1) {
-        if (!eventually([] { return engine::Director::getInstance()->getMainThreadQueue()->pendingCount() > 0; })) {
-            return false;
-        }
-        harness.advanceFrames(4);
+        auto* queue = engine::Director::getInstance()->getMainThreadQueue();
+        if (!eventually([queue] { return queue->pendingCount() > 0; })) return false;
+        for (int frame = 0; frame < 30 && queue->pendingCount() > 0; ++frame) harness.advanceFrames(1);
         return eventually([&] { return server.framesWithSub(sub).size() >= count; });
     }
-    // Runs frames until the client has received and delivered `count` more frames.
+    // Runs frames until the client has delivered `count` more received frames.
     bool deliver(std::size_t count = 1) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!eventually([] { return TreatyAnalysis::queuedCount() > 0; })) return false;
-            while (TreatyAnalysis::queuedCount() > 0) harness.advanceFrames(1);
+        const std::size_t target = delivered + count;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (delivered < target) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (TreatyAnalysis::queuedCount() > 0) {
+                harness.advanceFrames(1);
+            } else {
+                std::this_thread::yield();
+            }
         }
         return true;
     }
@@ -241,6 +249,7 @@ protected:
 
     static std::string secret(const char* name) { return engine::CredentialStore::getInstance()->getSecret(name); }
 
+    std::size_t delivered = 0;  // frames posted as "msg_rev_all"
     engine::LogCapture logs;  // keeps the console quiet; credentials must never reach it
     FakeGameServer server;
     testsupport::ClientHarness harness;
