@@ -59,7 +59,6 @@ public:
 
     engine::TextFieldTTF* accountField() const { return accountField_; }
     engine::TextFieldTTF* passwordField() const { return passwordField_; }
-    int loginMode() const { return loginMode_; }
     bool isBusy() const { return busy_; }
     bool accountChanged() const { return accountChanged_; }
 
