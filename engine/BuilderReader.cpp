@@ -1,8 +1,7 @@
 #include "engine/BuilderReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/FileUtils.h"
+#include "engine/JsonFields.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -18,29 +17,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// The file is outside input: every read checks its type and falls back to the default.
-float number(const json& node, const char* key, float fallback) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string text(const json& node, const char* key) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool numbers(const json& node, const char* key, std::size_t count, float* out) {
-    auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(*it)[i].is_number()) return false;
-        out[i] = (*it)[i].get<float>();
-    }
-    return true;
-}
-
-std::uint8_t byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
+using namespace json_fields;
 
 struct Context {
     const NodeLoaderLibrary& library;
@@ -115,10 +92,7 @@ struct Context {
             label->setFontSize(number(node, "fontSize", 12));
             float dimensions[2];
             if (numbers(node, "dimensions", 2, dimensions)) label->setDimensions(Size(dimensions[0], dimensions[1]));
-            const std::string align = text(node, "hAlign");
-            label->setHorizontalAlignment(align == "left"    ? TextHAlignment::Left
-                                          : align == "right" ? TextHAlignment::Right
-                                                             : TextHAlignment::Center);
+            label->setHorizontalAlignment(alignment(node, "hAlign"));
             label->setString(text(node, "text"));
         } else if (className == "Layer" || className == "Menu") {
             if (!dynamic_cast<Layer*>(made)) return false;

@@ -1,8 +1,7 @@
 #include "engine/WidgetLayoutReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/FileUtils.h"
+#include "engine/JsonFields.h"
 #include "engine/Log.h"
 #include "engine/WidgetButton.h"
 #include "engine/WidgetImageView.h"
@@ -14,31 +13,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// The layout is outside input: every read checks its type and falls back to the default.
-float number(const json& node, const char* key, float fallback) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string text(const json& node, const char* key) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool flag(const json& node, const char* key, bool fallback) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-bool pair(const json& node, const char* key, float& a, float& b) {
-    auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-        return false;
-    a = (*it)[0].get<float>();
-    b = (*it)[1].get<float>();
-    return true;
-}
+using namespace json_fields;
 
 bool colour(const json& node, const char* key, Color3B& out) {
     auto it = node.find(key);
@@ -50,12 +25,6 @@ bool colour(const json& node, const char* key, Color3B& out) {
     }
     out = Color3B(parts[0], parts[1], parts[2]);
     return true;
-}
-
-TextHAlignment alignment(const std::string& name) {
-    if (name == "left") return TextHAlignment::Left;
-    if (name == "right") return TextHAlignment::Right;
-    return TextHAlignment::Center;
 }
 
 Widget* build(const json& node, const std::string& source, int depth) {
@@ -91,9 +60,9 @@ Widget* build(const json& node, const std::string& source, int depth) {
         WidgetLabel* label = WidgetLabel::create();
         label->setFontName(node.contains("fontName") ? text(node, "fontName") : "Arial");
         label->setFontSize(number(node, "fontSize", 20));
-        float w = 0, h = 0;
-        if (type == "TextArea" && pair(node, "areaSize", w, h)) label->setTextAreaSize(Size(w, h));
-        label->setTextHorizontalAlignment(alignment(text(node, "hAlign")));
+        float area[2];
+        if (type == "TextArea" && numbers(node, "areaSize", 2, area)) label->setTextAreaSize(Size(area[0], area[1]));
+        label->setTextHorizontalAlignment(alignment(node, "hAlign"));
         label->setText(text(node, "text"));
         widget = label;
     } else {
@@ -103,17 +72,17 @@ Widget* build(const json& node, const std::string& source, int depth) {
 
     widget->setName(text(node, "name"));
     widget->setTag(static_cast<int>(number(node, "tag", -1)));
-    float x = 0, y = 0;
-    if (pair(node, "size", x, y)) widget->setContentSize(Size(x, y));
-    if (pair(node, "anchor", x, y)) widget->setAnchorPoint(Vec2(x, y));
-    if (pair(node, "position", x, y)) widget->setPosition(Vec2(x, y));
+    float pair[2];
+    if (numbers(node, "size", 2, pair)) widget->setContentSize(Size(pair[0], pair[1]));
+    if (numbers(node, "anchor", 2, pair)) widget->setAnchorPoint(Vec2(pair[0], pair[1]));
+    if (numbers(node, "position", 2, pair)) widget->setPosition(Vec2(pair[0], pair[1]));
     widget->setVisible(flag(node, "visible", true));
     widget->setTouchEnabled(flag(node, "touchEnabled", widget->isTouchEnabled()));
     widget->setBright(flag(node, "bright", true));
     widget->setZOrder(static_cast<int>(number(node, "zOrder", 0)));
     Color3B tint;
     if (colour(node, "color", tint)) widget->setColor(tint);
-    widget->setOpacity(static_cast<std::uint8_t>(std::clamp(number(node, "opacity", 255), 0.0f, 255.0f)));
+    widget->setOpacity(byte(number(node, "opacity", 255)));
 
     if (auto children = node.find("children"); children != node.end()) {
         if (!children->is_array()) {
