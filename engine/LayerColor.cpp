@@ -4,31 +4,17 @@
 
 namespace engine {
 
-namespace {
-
-template <class Init>
-LayerColor* make(Init init) {
-    auto* layer = new LayerColor();
-    if (!init(layer)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-}  // namespace
-
 LayerColor* LayerColor::create() {
-    return make([](LayerColor* layer) { return layer->init(); });
+    return autoreleaseIfInitialised(new LayerColor(), [](LayerColor* layer) { return layer->init(); });
 }
 
 LayerColor* LayerColor::create(Color4B color) {
-    return make([&](LayerColor* layer) { return layer->initWithColor(color); });
+    return autoreleaseIfInitialised(new LayerColor(), [&](LayerColor* layer) { return layer->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(Color4B color, float width, float height) {
-    return make([&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
+    return autoreleaseIfInitialised(new LayerColor(),
+                                    [&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

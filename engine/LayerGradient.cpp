@@ -2,31 +2,17 @@
 
 namespace engine {
 
-namespace {
-
-template <class Init>
-LayerGradient* make(Init init) {
-    auto* layer = new LayerGradient();
-    if (!init(layer)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-}  // namespace
-
 LayerGradient* LayerGradient::create() {
-    return make([](LayerGradient* layer) { return layer->init(); });
+    return autoreleaseIfInitialised(new LayerGradient(), [](LayerGradient* layer) { return layer->init(); });
 }
 
 LayerGradient* LayerGradient::create(Color4B start, Color4B end) {
-    return make([&](LayerGradient* layer) { return layer->initWithColor(start, end, Vec2(0, -1)); });
+    return create(start, end, Vec2(0, -1));
 }
 
 LayerGradient* LayerGradient::create(Color4B start, Color4B end, Vec2 direction) {
-    return make([&](LayerGradient* layer) { return layer->initWithColor(start, end, direction); });
+    return autoreleaseIfInitialised(new LayerGradient(),
+                                    [&](LayerGradient* layer) { return layer->initWithColor(start, end, direction); });
 }
 
 bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255), Vec2(0, -1)); }

@@ -46,6 +46,18 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// Finishes a create(): runs `init` on the new object and hands it to the autorelease pool; a
+// failed init deletes the object and gives null.
+template <class T, class Init>
+T* autoreleaseIfInitialised(T* object, Init init) {
+    if (!init(object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Holds one reference to a Ref-derived object (or none).
 template <class T>
 class RefPtr {
