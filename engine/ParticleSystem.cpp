@@ -4,54 +4,50 @@
 
 namespace engine {
 
+namespace {
+
+using Parameters = ParticleSystem::Parameters;
+
+// A slow swirl of blue-white sparks.
+constexpr Parameters kGalaxy{.totalParticles = 200,
+                             .life = 4, .lifeVar = 1,
+                             .speed = 60, .speedVar = 10,
+                             .angleVar = 360,
+                             .radialAccel = -80,
+                             .tangentialAccel = 80,
+                             .startSize = 37, .startSizeVar = 10,
+                             .startColor{0.12f, 0.25f, 0.76f, 1}, .startColorVar{0, 0, 0.2f, 0.1f},
+                             .endColor{0, 0, 0, 1},
+                             .additiveBlending = true};
+
+// A flame pointing up.
+constexpr Parameters kSun{.totalParticles = 350,
+                          .life = 1, .lifeVar = 0.5f,
+                          .speed = 20, .speedVar = 5,
+                          .angleVar = 360,
+                          .startSize = 30, .startSizeVar = 10,
+                          .startColor{0.76f, 0.25f, 0.12f, 1},
+                          .endColor{0, 0, 0, 1},
+                          .additiveBlending = true};
+
+// One burst in every direction.
+constexpr Parameters kExplosion{.totalParticles = 700,
+                                .duration = 0.1f,
+                                .life = 5, .lifeVar = 2,
+                                .speed = 70, .speedVar = 40,
+                                .angleVar = 360,
+                                .startSize = 15, .startSizeVar = 10,
+                                .startColor{0.7f, 0.1f, 0.2f, 1}, .startColorVar{0.5f, 0.5f, 0.5f, 0},
+                                .endColor{0.5f, 0.5f, 0.5f, 0}, .endColorVar{0.5f, 0.5f, 0.5f, 0}};
+
+}  // namespace
+
 ParticleSystem::Parameters ParticleSystem::presetParameters(ParticlePreset preset) {
-    Parameters p;
+    Parameters p = kGalaxy;
     switch (preset) {
-        case ParticlePreset::Galaxy:  // a slow swirl of blue-white sparks
-            p.totalParticles = 200;
-            p.life = 4;
-            p.lifeVar = 1;
-            p.speed = 60;
-            p.speedVar = 10;
-            p.angleVar = 360;
-            p.radialAccel = -80;
-            p.tangentialAccel = 80;
-            p.startSize = 37;
-            p.startSizeVar = 10;
-            p.startSpinVar = 0;
-            p.startColor = Color4F(0.12f, 0.25f, 0.76f, 1);
-            p.startColorVar = Color4F(0, 0, 0.2f, 0.1f);
-            p.endColor = Color4F(0, 0, 0, 1);
-            p.additiveBlending = true;
-            break;
-        case ParticlePreset::Sun:  // a flame pointing up
-            p.totalParticles = 350;
-            p.life = 1;
-            p.lifeVar = 0.5f;
-            p.speed = 20;
-            p.speedVar = 5;
-            p.angleVar = 360;
-            p.startSize = 30;
-            p.startSizeVar = 10;
-            p.startColor = Color4F(0.76f, 0.25f, 0.12f, 1);
-            p.endColor = Color4F(0, 0, 0, 1);
-            p.additiveBlending = true;
-            break;
-        case ParticlePreset::Explosion:  // one burst in every direction
-            p.totalParticles = 700;
-            p.duration = 0.1f;
-            p.life = 5;
-            p.lifeVar = 2;
-            p.speed = 70;
-            p.speedVar = 40;
-            p.angleVar = 360;
-            p.startSize = 15;
-            p.startSizeVar = 10;
-            p.startColor = Color4F(0.7f, 0.1f, 0.2f, 1);
-            p.startColorVar = Color4F(0.5f, 0.5f, 0.5f, 0);
-            p.endColor = Color4F(0.5f, 0.5f, 0.5f, 0);
-            p.endColorVar = Color4F(0.5f, 0.5f, 0.5f, 0);
-            break;
+        case ParticlePreset::Galaxy: break;
+        case ParticlePreset::Sun: p = kSun; break;
+        case ParticlePreset::Explosion: p = kExplosion; break;
     }
     p.emissionRate = p.duration > 0 ? p.totalParticles / p.duration : p.totalParticles / p.life;
     return p;
