@@ -81,6 +81,14 @@ bool HintEngine::offer(SeatState& player, bool marked) {
     return false;
 }
 
+// Marks added on top of `before` are kept only when they make a legal play; otherwise the hand
+// goes back to `before`.
+bool HintEngine::keepIfLegal(SeatState& player, const std::vector<bool>& before, bool marked) {
+    if (marked && acceptsSelection(player)) return true;
+    restoreMarks(player.hand, before);
+    return false;
+}
+
 bool HintEngine::anyBomb(SeatState& player) {
     return offer(player, bosbSelectRightCard(player, kAnyRank, groups.bombs));
 }
@@ -393,11 +401,7 @@ void HintEngine::answerTripleWithOne(SeatState& player) {
         fromPlane = true;
     }
     const std::vector<bool> tripleMarks = saveMarks(hand);
-    auto kicker = [&](auto step) {
-        if (step() && acceptsSelection(player)) return true;
-        restoreMarks(hand, tripleMarks);
-        return false;
-    };
+    auto kicker = [&](auto step) { return keepIfLegal(player, tripleMarks, step()); };
     const CardGroups& g = groups;
     if (kicker([&] {
             return !g.singles.empty() && g.singles[0].highNum <= kAce &&
@@ -437,11 +441,7 @@ void HintEngine::answerTripleWithTwo(SeatState& player) {
         planeKey = *std::find_if(hand.begin(), hand.end(), [](const _Poker& card) { return card.selected; });
     }
     const std::vector<bool> tripleMarks = saveMarks(hand);
-    auto wings = [&](auto step) {
-        if (step() && acceptsSelection(player)) return true;
-        restoreMarks(hand, tripleMarks);
-        return false;
-    };
+    auto wings = [&](auto step) { return keepIfLegal(player, tripleMarks, step()); };
     const CardGroups& g = groups;
     if (wings([&] {
             return g.singles.size() >= 2 && markFree(hand, g.singles[0].highNum, 1) &&
@@ -496,9 +496,7 @@ bool HintEngine::planeWingsSingles(SeatState& player, int n, const _CARDSTYLE& p
     const std::vector<bool> planeMarks = saveMarks(hand);
     auto wings = [&](auto step) {
         step();
-        if (acceptsSelection(player)) return true;
-        restoreMarks(hand, planeMarks);
-        return false;
+        return keepIfLegal(player, planeMarks, true);
     };
     const int singles = static_cast<int>(g.singles.size());
     auto markSingles = [&](int count) {
@@ -555,9 +553,7 @@ bool HintEngine::planeWingsPairs(SeatState& player, int n, const _CARDSTYLE& pla
     const std::vector<bool> planeMarks = saveMarks(hand);
     auto wings = [&](auto step) {
         step();
-        if (acceptsSelection(player)) return true;
-        restoreMarks(hand, planeMarks);
-        return false;
+        return keepIfLegal(player, planeMarks, true);
     };
     const int singles = static_cast<int>(g.singles.size());
     const int pairs = static_cast<int>(g.pairs.size());

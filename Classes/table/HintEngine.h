@@ -52,6 +52,7 @@ private:
     bool takeCandidate();
     int runAgainstRun(SeatState& player, CardStyles handRuns, RunKind kind);
     bool offer(SeatState& player, bool marked);
+    bool keepIfLegal(SeatState& player, const std::vector<bool>& before, bool marked);
     bool anyBomb(SeatState& player);
 
     void answerDesk(SeatState& player, bool hintMode);
