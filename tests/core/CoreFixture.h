@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/SettingsStore.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,11 +21,9 @@ namespace coretest {
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "core-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::filesystem::create_directories(root_ / "writable");
-        std::filesystem::create_directories(root_ / "packaged");
+        ASSERT_FALSE(root_.location().empty());
+        std::filesystem::create_directories(writable());
+        std::filesystem::create_directories(packaged());
         engine::FileUtils::getInstance()->setWritablePath(writable());
         engine::SettingsStore::resetInstance();
     }
@@ -32,12 +31,10 @@ protected:
         engine::AutoreleasePool::getInstance().drain();  // as the end of a frame does
         engine::SettingsStore::resetInstance();
         engine::FileUtils::resetInstance();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
     }
 
-    std::string writable() const { return (root_ / "writable").string() + "/"; }
-    std::string packaged() const { return (root_ / "packaged").string() + "/"; }
+    std::string writable() const { return root_.path() + "writable/"; }
+    std::string packaged() const { return root_.path() + "packaged/"; }
 
     // Makes `packaged()` the packaged resource root.
     void usePackagedRoot() { engine::FileUtils::getInstance()->setResourceRoot(packaged()); }
@@ -51,7 +48,19 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempDirectory root_;
+};
+
+// A full-screen layer that claims and counts the touches it is offered; tests put it under the
+// widget they check.
+class CountingPage : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(CountingPage)
+    bool touchBegan(engine::Touch*, engine::Event*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
 };
 
 }  // namespace coretest

@@ -2,6 +2,7 @@
 #include "core/CursorTextField.h"
 #include "core/MouseSprite.h"
 #include "support/ClientHarness.h"
+#include "CoreFixture.h"
 
 #include "engine/Director.h"
 #include "engine/FontMetrics.h"
@@ -18,20 +19,10 @@
 #include <string>
 #include <vector>
 
+using coretest::CountingPage;
 using testsupport::ClientHarness;
 
 namespace {
-
-// A full-screen layer under the field that counts the touches it is offered.
-class CountingPage : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(CountingPage)
-    bool touchBegan(engine::Touch*, engine::Event*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
 
 std::vector<std::string> closings;
 void firstEnd() { closings.push_back("endcallback"); }

@@ -2,6 +2,7 @@
 #include "core/LayerHeightPriority.h"
 #include "core/MainShieldLayer.h"
 #include "support/ClientHarness.h"
+#include "CoreFixture.h"
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -13,20 +14,10 @@
 
 #include <gtest/gtest.h>
 
+using coretest::CountingPage;
 using testsupport::ClientHarness;
 
 namespace {
-
-// A full-screen page under the popups that counts the touches it is offered.
-class CountingPage : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(CountingPage)
-    bool touchBegan(engine::Touch*, engine::Event*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
 
 class PopupHeights : public ::testing::Test {
 protected:
