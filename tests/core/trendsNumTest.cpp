@@ -1,13 +1,13 @@
 // The counting digit label: pace, padding, targets below the shown number and odd times.
 #include "core/trendsNum.h"
 #include "support/ClientHarness.h"
+#include "support/TempDirectory.h"
 
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -19,15 +19,10 @@ namespace {
 // A resource root holding only the digit map.
 class trendsNumTest : public ::testing::Test {
 protected:
-    static ClientHarness::Options digitsOnly() {
-        static const std::filesystem::path root = [] {
-            std::filesystem::path dir = std::filesystem::temp_directory_path() / "trends-num-resources";
-            std::filesystem::create_directories(dir);
-            std::ofstream(dir / "images.txt") << "digits.png 160 20\n";
-            return dir;
-        }();
+    static ClientHarness::Options digitsOnly(const testsupport::TempDirectory& root) {
+        std::ofstream(root.path() + "images.txt") << "digits.png 160 20\n";
         ClientHarness::Options options;
-        options.resourceRoot = root.string() + "/";
+        options.resourceRoot = root.path();
         return options;
     }
 
@@ -39,7 +34,8 @@ protected:
         scene->addChild(number);
         return number;
     }
-    ClientHarness harness{digitsOnly()};
+    testsupport::TempDirectory resources;
+    ClientHarness harness{digitsOnly(resources)};
     engine::Scene* scene = engine::Scene::create();
 };
 

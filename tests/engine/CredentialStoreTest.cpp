@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 
 namespace {
 
-using enginetest::permissionsOf;
-using enginetest::TempDirectory;
+using testsupport::permissionsOf;
+using testsupport::TempDirectory;
 
 class CredentialStoreTest : public ::testing::Test {
 protected:

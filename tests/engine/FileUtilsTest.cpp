@@ -7,13 +7,13 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "engine/Log.h"
 
 namespace {
 
-using enginetest::permissionsOf;
-using enginetest::TempDirectory;
+using testsupport::permissionsOf;
+using testsupport::TempDirectory;
 
 void writePlain(const std::string& path, const std::string& content) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -21,7 +21,7 @@ PlistValue order(const std::string& id, const std::string& goodsName) {
 }
 
 TEST(PropertyListTest, OrdersFileRoundTripsWithKeysInFileOrder) {
-    enginetest::TempDirectory dir;
+    testsupport::TempDirectory dir;
     PlistValue orders = PlistValue::dictionary();
     orders.set("Z20140305", order("Z20140305", "元宝 & <金币>"));
     orders.set("A001", order("A001", "月卡"));
@@ -117,7 +117,7 @@ TEST(PropertyListTest, MalformedDocumentsGiveNoValue) {
 }
 
 TEST(PropertyListTest, MalformedFileIsLoggedAndMissingFileIsQuiet) {
-    enginetest::TempDirectory dir;
+    testsupport::TempDirectory dir;
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeFile(dir.path() + "bad.plist", "<plist><dict>"));
     engine::LogCapture capture;
     EXPECT_FALSE(PropertyList::readFile(dir.path() + "bad.plist").has_value());

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "WidgetFixture.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -20,7 +20,7 @@ using engine::RenderTexture;
 using RenderTextureTest = enginetest::WidgetTest;
 
 TEST_F(RenderTextureTest, SavedPngAndJpegReadBackAtTheWindowSize) {
-    enginetest::TempDirectory directory;
+    testsupport::TempDirectory directory;
     engine::FileUtils::getInstance()->setWritablePath(directory.path());
     engine::Scene* scene = runScene();
     scene->addChild(engine::Sprite::create("icon.png"));
@@ -62,7 +62,7 @@ TEST_F(RenderTextureTest, SavedPngAndJpegReadBackAtTheWindowSize) {
 }
 
 TEST_F(RenderTextureTest, UnsafeNamesAndBadSizesAreRefused) {
-    enginetest::TempDirectory directory;
+    testsupport::TempDirectory directory;
     engine::FileUtils::getInstance()->setWritablePath(directory.path());
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
     RenderTexture* texture = RenderTexture::create(4, 4);

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <limits>
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
 
-using enginetest::TempDirectory;
+using testsupport::TempDirectory;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "core/JavaCallbacks.h"
@@ -22,10 +21,9 @@ namespace testsupport {
 
 namespace {
 
-std::filesystem::path makeTemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pdk-client-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("ClientHarness: cannot make a temporary directory");
-    return pattern;
+const std::string& madeDirectory(const TempDirectory& directory) {
+    if (directory.location().empty()) throw std::runtime_error("ClientHarness: cannot make a temporary directory");
+    return directory.location();
 }
 
 void resetEngineServices() {
@@ -49,7 +47,7 @@ engine::Node* findText(engine::Node* node, const std::string& text) {
 ClientHarness::ClientHarness() : ClientHarness(Options{}) {}
 
 ClientHarness::ClientHarness(const Options& options)
-    : writableDir_(makeTemporaryDirectory()),
+    : writableDir_(madeDirectory(temporary_)),
       host_(std::make_shared<platform::LocalJavaHost>()),
       clock_(std::make_shared<platform::VirtualClock>()),
       clockStart_(clock_->now()) {
@@ -70,8 +68,6 @@ ClientHarness::~ClientHarness() {
     platform::Analytics::reset();
     platform::JavaHost::setCurrent(nullptr);
     platform::WorkerClock::setCurrent(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(writableDir_, ignored);
 }
 
 engine::Director& ClientHarness::director() { return *engine::Director::getInstance(); }

@@ -9,6 +9,7 @@
 #include "platform/Analytics.h"
 #include "platform/LocalJavaHost.h"
 #include "platform/VirtualClock.h"
+#include "support/TempDirectory.h"
 
 namespace engine {
 class Director;
@@ -21,8 +22,7 @@ namespace testsupport {
 // A client under test: a fresh director (window 800 x 480), a temporary writable directory, the
 // local Java host and the virtual worker clock installed as the process-wide ones. Everything is
 // put back on destruction. One frame advances engine time and the worker clock by the animation
-// interval (workers first, then the main-loop step). Typing into text fields, toasts and alerts join
-// here once the engine's input-method stand-in and the game's dialogs exist.
+// interval (workers first, then the main-loop step).
 class ClientHarness {
 public:
     struct Options {
@@ -64,6 +64,7 @@ public:
     std::vector<platform::JavaCall> hostCalls() const { return host_->calls(); }
 
 private:
+    TempDirectory temporary_;
     std::filesystem::path writableDir_;
     std::shared_ptr<platform::LocalJavaHost> host_;
     std::shared_ptr<platform::VirtualClock> clock_;
