@@ -27,7 +27,6 @@ public:
     virtual void wakeAll() = 0;
 
     bool waitFor(Duration duration, const StopCondition& stop) { return waitUntil(now() + duration, stop); }
-    void sleepUntil(TimePoint deadline) { waitUntil(deadline, nullptr); }
     void sleepFor(Duration duration) { waitUntil(now() + duration, nullptr); }
 
     // The process-wide clock (the real clock unless one was set). Workers keep the returned pointer for

@@ -74,7 +74,6 @@ public:
     static bool isFullScreen();
 
     engine::Sprite* getCursor() const { return cursorSprite; }
-    int getByteLimit() const { return byteLimit; }
 
     // Asked of the host when the keyboard opens: 0 nothing, 1 "setInputType" (0, 0), 2 (2, 0).
     int keyboardType = 0;

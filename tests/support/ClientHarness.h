@@ -61,7 +61,6 @@ public:
     void pressBack();
 
     std::vector<platform::Analytics::Record> analytics() const { return platform::Analytics::records(); }
-    std::vector<platform::JavaCall> hostCalls() const { return host_->calls(); }
 
 private:
     TempDirectory temporary_;

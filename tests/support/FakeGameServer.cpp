@@ -269,11 +269,6 @@ void FakeGameServer::onSub(std::uint16_t sub, Reply reply) {
     script_[sub] = std::move(reply);
 }
 
-void FakeGameServer::clearScript() {
-    std::lock_guard lock(mutex_);
-    script_.clear();
-}
-
 void FakeGameServer::setWriteShaping(std::size_t chunk, std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     chunk_ = chunk;
@@ -358,11 +353,6 @@ std::size_t FakeGameServer::openConnectionCount() const {
 std::size_t FakeGameServer::malformedCount() const {
     std::lock_guard lock(mutex_);
     return malformed_;
-}
-
-std::size_t FakeGameServer::receivedByteCount() const {
-    std::lock_guard lock(mutex_);
-    return receivedBytes_;
 }
 
 template <class Predicate>

@@ -69,7 +69,6 @@ public:
     // On every frame with `sub`, send these frames (or what `reply` returns) on the same connection.
     void onSub(std::uint16_t sub, std::vector<std::string> frames);
     void onSub(std::uint16_t sub, Reply reply);
-    void clearScript();
 
     // Every later write is cut into pieces of `chunk` bytes (0: one piece), each sent after `delay`.
     void setWriteShaping(std::size_t chunk, std::chrono::milliseconds delay);
@@ -91,7 +90,6 @@ public:
     std::size_t connectionCount() const;  // accepted so far, dropped ones included
     std::size_t openConnectionCount() const;
     std::size_t malformedCount() const;
-    std::size_t receivedByteCount() const;  // over every connection
 
     bool waitForBytes(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     bool waitForFrames(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
