@@ -56,6 +56,12 @@ private:
 class CountingPage : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(CountingPage)
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        setTouchMode(TouchMode::OneByOne);
+        setTouchEnabled(true);
+        return true;
+    }
     bool touchBegan(engine::Touch*, engine::Event*) override {
         ++touches;
         return true;

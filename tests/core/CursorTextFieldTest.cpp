@@ -34,8 +34,6 @@ protected:
         closings.clear();
         scene = engine::Scene::create();
         page = CountingPage::create();
-        page->setTouchMode(engine::Layer::TouchMode::OneByOne);
-        page->setTouchEnabled(true);
         scene->addChild(page);
         harness.runScene(scene);
     }

@@ -25,8 +25,6 @@ protected:
         savedHeight = nPriority;
         scene = engine::Scene::create();
         page = CountingPage::create();
-        page->setTouchMode(engine::Layer::TouchMode::OneByOne);
-        page->setTouchEnabled(true);
         scene->addChild(page);
         harness.runScene(scene);
     }
