@@ -1,7 +1,7 @@
 // The coin shower: overlay, coins and stars, its single end after 3 s or at the first touch.
 #include "core/CoinDropAnimation.h"
 #include "core/NetDataManagement.h"
-#include "support/ClientHarness.h"
+#include "support/SceneTest.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-using testsupport::ClientHarness;
 
 namespace {
 
@@ -28,11 +27,11 @@ struct RecordingOwner : CoinDropAnimationDelegate {
     std::vector<int> tags;
 };
 
-class CoinDropAnimationTest : public ::testing::Test {
+class CoinDropAnimationTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
         NetDataManagement::shareDateMange()->effectsOff = false;
-        harness.runScene(scene);
+        SceneTest::SetUp();
     }
     void TearDown() override { NetDataManagement::shareDateMange()->effectsOff = false; }
 
@@ -56,8 +55,6 @@ protected:
         return count;
     }
 
-    ClientHarness harness;
-    engine::Scene* scene = engine::Scene::create();
     RecordingOwner owner;
 };
 

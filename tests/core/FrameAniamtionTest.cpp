@@ -1,6 +1,6 @@
 // The table's prop animations: first animation, follow-up reaction, forward-and-back animation.
 #include "core/FrameAniamtion.h"
-#include "support/ClientHarness.h"
+#include "support/SceneTest.h"
 
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
-using testsupport::ClientHarness;
 
 namespace {
 
-class FrameAniamtionTest : public ::testing::Test {
+class FrameAniamtionTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
         scene->addChild(table);
-        harness.runScene(scene);
+        SceneTest::SetUp();
     }
 
     // The only sprite on the table, or null.
@@ -39,8 +38,6 @@ protected:
         return names;
     }
 
-    ClientHarness harness;
-    engine::Scene* scene = engine::Scene::create();
     engine::Layer* table = engine::Layer::create();
 };
 

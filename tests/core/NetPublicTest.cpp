@@ -1,7 +1,7 @@
 // The page header: title bar, back button and the two tab rows.
 #include "core/NetPublic.h"
 #include "core/Util.h"
-#include "support/ClientHarness.h"
+#include "support/SceneTest.h"
 
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-using testsupport::ClientHarness;
 
 namespace {
 
@@ -37,13 +36,13 @@ std::string tabPicture(engine::Node* item) {
     return sprite && sprite->getTexture() ? sprite->getTexture()->getFileName() : std::string();
 }
 
-class NetPublicTest : public ::testing::Test {
+class NetPublicTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
         header = NetPublic::create();
         ASSERT_NE(header, nullptr);
         scene->addChild(header);
-        harness.runScene(scene);
+        SceneTest::SetUp();
     }
 
     engine::Node* bar() const { return header->getChildByTag(NetPublic::kBarTag); }
@@ -63,8 +62,6 @@ protected:
         return nullptr;
     }
 
-    ClientHarness harness;
-    engine::Scene* scene = engine::Scene::create();
     NetPublic* header = nullptr;
     RecordingPage page;
 };

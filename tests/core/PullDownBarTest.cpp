@@ -1,6 +1,6 @@
 // The list with slider: building from queued rows, value range, dragging the thumb and the list.
 #include "core/PullDownBar.h"
-#include "support/ClientHarness.h"
+#include "support/SceneTest.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -13,7 +13,6 @@
 #include <cmath>
 #include <string>
 
-using testsupport::ClientHarness;
 
 namespace {
 
@@ -28,10 +27,8 @@ engine::Sprite* boxSprite(float width, float height) {
     return sprite;
 }
 
-class PullDownBarTest : public ::testing::Test {
+class PullDownBarTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override { harness.runScene(scene); }
-
     PullDownBar* buildBar(int rows, float rowHeight = kRowHeight) {
         PullDownBar* bar = PullDownBar::initObject();
         for (int n = 1; n <= rows; ++n) {
@@ -61,8 +58,6 @@ protected:
         return track->convertToWorldSpace(engine::Vec2(kTrackWidth / 2, kTrackHeight * fraction));
     }
 
-    ClientHarness harness;
-    engine::Scene* scene = engine::Scene::create();
     int valueChanges = 0;
 };
 
