@@ -4,6 +4,8 @@
 #include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/SettingsStore.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ namespace coretest {
 
 // A fresh writable directory (and an empty packaged resource root, for tests that ship
 // their own files), removed afterwards; the engine's file utilities and settings point there.
-// Objects autoreleased by a test are released at its end.
+// Image caches start empty. Objects autoreleased by a test are released at its end.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,9 +28,11 @@ protected:
         std::filesystem::create_directories(packaged());
         engine::FileUtils::getInstance()->setWritablePath(writable());
         engine::SettingsStore::resetInstance();
+        dropImageCaches();
     }
     void TearDown() override {
         engine::AutoreleasePool::getInstance().drain();  // as the end of a frame does
+        dropImageCaches();
         engine::SettingsStore::resetInstance();
         engine::FileUtils::resetInstance();
     }
@@ -48,6 +52,12 @@ protected:
     }
 
 private:
+    // Images cached under another resource root would outlive it.
+    static void dropImageCaches() {
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+    }
+
     testsupport::TempDirectory root_;
 };
 

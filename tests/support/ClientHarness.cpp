@@ -13,6 +13,8 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TreeDump.h"
 #include "platform/WorkerClock.h"
@@ -28,6 +30,8 @@ const std::string& madeDirectory(const TempDirectory& directory) {
 
 void resetEngineServices() {
     engine::Director::reset();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
     engine::SettingsStore::resetInstance();
     engine::CredentialStore::resetInstance();
     engine::AudioEngine::resetInstance();

@@ -19,9 +19,9 @@ class Scene;
 
 namespace testsupport {
 
-// A client under test: a fresh director (window 800 x 480), a temporary writable directory, the
-// local Java host and the virtual worker clock installed as the process-wide ones. Everything is
-// put back on destruction. One frame advances engine time and the worker clock by the animation
+// A client under test: a fresh director (window 800 x 480), empty image caches, a temporary
+// writable directory, the local Java host and the virtual worker clock installed as the
+// process-wide ones. Everything is put back on destruction. One frame advances engine time and the worker clock by the animation
 // interval (workers first, then the main-loop step).
 class ClientHarness {
 public:
