@@ -16,6 +16,12 @@ void MainThreadQueue::post(Ref* target, std::function<void()> step, double now) 
     if (target) target->retain();
     std::lock_guard lock(mutex_);
     steps_.push_back(Step{target, std::move(step), now + kDelay});
+    ++posted_;
+}
+
+std::uint64_t MainThreadQueue::postedCount() const {
+    std::lock_guard lock(mutex_);
+    return posted_;
 }
 
 void MainThreadQueue::runDue(double now) {

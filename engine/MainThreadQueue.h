@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // Main thread: drops every waiting step, releasing the targets.
     void clear();
     std::size_t pendingCount() const;
+    // Steps posted since the queue was made (any thread); tests wait on it for a worker's hand-over.
+    std::uint64_t postedCount() const;
 
 private:
     struct Step {
@@ -38,6 +41,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Step> steps_;
+    std::uint64_t posted_ = 0;
 };
 
 }  // namespace engine

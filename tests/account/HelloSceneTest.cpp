@@ -245,10 +245,12 @@ protected:
     }
 
     // After the version check went on: the 2 s wait, the connect worker and its hand-over.
+    // A quick worker's step may already have run during the advance, so wait for the post itself.
     bool connected() {
+        const engine::MainThreadQueue* queue = engine::Director::getInstance()->getMainThreadQueue();
+        const std::uint64_t postedBefore = queue->postedCount();
         harness.advanceSeconds(2.1);
-        if (!eventually([] { return engine::Director::getInstance()->getMainThreadQueue()->pendingCount() > 0; }))
-            return false;
+        if (!eventually([&] { return queue->postedCount() > postedBefore; })) return false;
         harness.advanceFrames(4);
         return true;
     }
@@ -838,10 +840,12 @@ TEST_F(HelloSceneTest, ATableSnapshotOpensTheTable) {
 TEST_F(HelloSceneTest, TheConnectStepIsDroppedWhenTheScreenHasLeft) {
     launch();
     ASSERT_TRUE(versionAnswered(1));
-    harness.advanceSeconds(2.1);  // the connect worker starts
+    const engine::MainThreadQueue* queue = engine::Director::getInstance()->getMainThreadQueue();
+    const std::uint64_t postedBefore = queue->postedCount();
+    harness.advanceSeconds(2.04);  // the connect worker starts; its step is due only after 2.1 s
     harness.director().replaceScene(engine::Scene::create());
     harness.advanceFrames(1);
-    ASSERT_TRUE(eventually([] { return engine::Director::getInstance()->getMainThreadQueue()->pendingCount() > 0; }));
+    ASSERT_TRUE(eventually([&] { return queue->postedCount() > postedBefore; }));
     harness.advanceFrames(4);
     EXPECT_EQ(engine::Director::getInstance()->getMainThreadQueue()->pendingCount(), 0u);
     EXPECT_TRUE(server.framesWithSub(101).empty());
