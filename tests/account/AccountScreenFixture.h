@@ -166,10 +166,7 @@ protected:
 
     // Types into a field as the player would: open the keyboard, type, close it.
     static void type(engine::TextFieldTTF* field, const std::string& text, bool close = true) {
-        auto& keyboard = engine::InputMethod::getInstance();
-        field->attachWithIME();
-        keyboard.insertText(text);
-        if (close) keyboard.close();
+        testsupport::ClientHarness::type(field, text, !close);
     }
 
     // The item with the tag in one of the layer's menus.
@@ -189,14 +186,7 @@ protected:
     }
 
     // The alerts on the layer, oldest first.
-    static std::vector<Alert*> alerts(const engine::Node* layer) {
-        std::vector<Alert*> found;
-        if (layer == nullptr) return found;
-        for (engine::Node* child : layer->getChildren()) {
-            if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
-        }
-        return found;
-    }
+    static std::vector<Alert*> alerts(const engine::Node* layer) { return testsupport::ClientHarness::alertsOn(layer); }
     // The UTF-8 text of the newest alert on the layer; empty when there is none.
     static std::string alertText(const engine::Node* layer) {
         const auto found = alerts(layer);

@@ -294,14 +294,7 @@ protected:
         return nullptr;
     }
 
-    static std::vector<Alert*> alerts(const engine::Node* parent) {
-        std::vector<Alert*> found;
-        if (!parent) return found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
-        }
-        return found;
-    }
+    static std::vector<Alert*> alerts(const engine::Node* parent) { return testsupport::ClientHarness::alertsOn(parent); }
     static std::string text(const Alert* alert) { return Util::a2u(alert->contentText); }
 
     static NetVersionUpdate* prompt(const engine::Node* layer) {

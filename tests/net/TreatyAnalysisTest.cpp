@@ -2,6 +2,7 @@
 
 #include "core/Alert.h"
 #include "core/Util.h"
+#include "support/ClientHarness.h"
 #include "ted.pb.h"
 
 #include <cstring>
@@ -20,12 +21,8 @@ protected:
     static void queue(const std::string& bytes) {
         TreatyAnalysis::analysisDatagram(MsgBuffer(bytes.data(), static_cast<int>(bytes.size())));
     }
-    std::vector<Alert*> alerts() const {
-        std::vector<Alert*> found;
-        for (auto* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
-        }
-        return found;
+    static std::vector<Alert*> alerts() {
+        return testsupport::ClientHarness::alertsOn(engine::Director::getInstance()->getRunningScene());
     }
     std::vector<int> delivered;
 };

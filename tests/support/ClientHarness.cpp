@@ -4,16 +4,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Alert.h"
 #include "core/JavaCallbacks.h"
 #include "engine/AudioEngine.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/InputMethod.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextFieldTTF.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TreeDump.h"
@@ -124,5 +127,21 @@ bool ClientHarness::tap(const engine::Node* node) {
 }
 
 void ClientHarness::pressBack() { director().getKeypadDispatcher()->dispatchBackClicked(); }
+
+void ClientHarness::type(engine::TextFieldTTF* field, const std::string& text, bool keepOpen) {
+    engine::InputMethod& keyboard = engine::InputMethod::getInstance();
+    field->attachWithIME();
+    keyboard.insertText(text);
+    if (!keepOpen) keyboard.close();
+}
+
+std::vector<Alert*> ClientHarness::alertsOn(const engine::Node* parent) {
+    std::vector<Alert*> found;
+    if (!parent) return found;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
+    }
+    return found;
+}
 
 }  // namespace testsupport

@@ -11,10 +11,13 @@
 #include "platform/VirtualClock.h"
 #include "support/TempDirectory.h"
 
+class Alert;
+
 namespace engine {
 class Director;
 class Node;
 class Scene;
+class TextFieldTTF;
 }  // namespace engine
 
 namespace testsupport {
@@ -59,6 +62,12 @@ public:
     // A tap at the centre of the node's content, through the touch dispatcher. False for null.
     bool tap(const engine::Node* node);
     void pressBack();
+    // Types into the field as the player would, through the input-method stand-in: the keyboard
+    // opens on the field, the text is inserted, and the keyboard closes unless `keepOpen`.
+    static void type(engine::TextFieldTTF* field, const std::string& text, bool keepOpen = false);
+
+    // The alerts among the direct children of `parent` (null: none), oldest first.
+    static std::vector<Alert*> alertsOn(const engine::Node* parent);
 
     std::vector<platform::Analytics::Record> analytics() const { return platform::Analytics::records(); }
 
