@@ -34,8 +34,6 @@ namespace {
 
 std::unique_ptr<AppDelegate> application;
 
-constexpr std::chrono::milliseconds kWorkerWaitSlice{100};
-
 }  // namespace
 
 bool AppDelegate::nativeInit(int width, int height) {
@@ -84,19 +82,9 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 AppDelegate::~AppDelegate() {
-    HeartbeatPacket::endHeartbeatPacket();
     // The workers read the game state and the connection: they end (a blocked read is woken by
-    // shutting the socket down) before either is freed. A connect still under way may start a
-    // receive thread late, so the stop is repeated while waiting.
-    BSDSocketTest::isContent = false;
-    QZCallBack::endReconnection();
-    bool ended = false;
-    for (auto waited = std::chrono::milliseconds(0); !ended && waited < kWorkerWait; waited += kWorkerWaitSlice) {
-        BSDSocketTest::EndThread();
-        BSDSocketTest::closeCurrentSocket();
-        ended = SessionWorkers::waitAllEnded(kWorkerWaitSlice);
-    }
-    if (!ended) MyLog("shutdown", "workers still running", SessionWorkers::running());
+    // shutting the socket down) before either is freed.
+    if (!BSDSocketTest::stopSession(kWorkerWait)) MyLog("shutdown", "workers still running", SessionWorkers::running());
 
     Global::removeAllEffect();
     gameData::end();
