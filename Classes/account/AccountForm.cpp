@@ -12,8 +12,11 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/TextFieldTTF.h"
+#include "lobby/NetWholeInfo.h"
+#include "net/QZCallBack.h"
 #include "platform/JavaHost.h"
 #include "ted.pb.h"
 
@@ -88,46 +91,47 @@ engine::Menu* AccountForm::addButtonRow(engine::Node* parent, engine::MenuItem* 
 }
 
 Alert* AccountForm::showAlert(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate) {
-    Alert* alert = Alert::create();
-    if (alert == nullptr || parent == nullptr) return nullptr;
-    alert->setContent(text);
-    alert->setSureTile("确定");
-    alert->alertDelegate = delegate;
-    alert->setTag(tag);
-    alert->bulidTheAlert();
-    parent->addChild(alert, Alert::kZOrder, tag);
+    if (parent == nullptr) return nullptr;
+    Alert* alert = Alert::createMessage(text, tag, delegate);
+    if (alert != nullptr) parent->addChild(alert, Alert::kZOrder, tag);
     return alert;
 }
 
 Alert* AccountForm::showConfirm(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate) {
-    Alert* alert = Alert::create();
-    if (alert == nullptr || parent == nullptr) return nullptr;
-    alert->setContent(text);
-    alert->setSureTile("确定");
-    alert->setCancelText("取消");
-    alert->buttonMode = 2;
-    alert->alertDelegate = delegate;
-    alert->setTag(tag);
-    alert->bulidTheAlert();
-    parent->addChild(alert, Alert::kZOrder, tag);
+    if (parent == nullptr) return nullptr;
+    Alert* alert = Alert::createMessage(text, tag, delegate, true);
+    if (alert != nullptr) parent->addChild(alert, Alert::kZOrder, tag);
     return alert;
 }
 
-void AccountForm::addCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position) {
+namespace {
+
+float textWidth(const engine::TextFieldTTF* field, std::string_view text) {
+    return engine::FontMetrics::textWidth(text, field->getFontSize());
+}
+
+void moveCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position) {
+    if (engine::Node* caret = field->getChildByTag(tag)) caret->setPosition(position);
+}
+
+}  // namespace
+
+void AccountForm::showCaret(engine::TextFieldTTF* field, int tag, float emptyY) {
     field->removeChildByTag(tag);
     MouseSprite* caret = MouseSprite::createTheMouseType(engine::Size(kCaretWidth, kCaretHeight),
                                                          engine::Color4B(0, 0, 0, 255), engine::Color4B(0, 0, 0, 255));
     if (caret == nullptr) return;
-    caret->setPosition(position);
+    const std::string& text = field->getString();
+    caret->setPosition(text.empty() ? engine::Vec2(0, emptyY) : engine::Vec2(textWidth(field, text), 5));
     field->addChild(caret, 1, tag);
 }
 
-void AccountForm::moveCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position) {
-    if (engine::Node* caret = field->getChildByTag(tag)) caret->setPosition(position);
+void AccountForm::caretAfterInsert(engine::TextFieldTTF* field, int tag, std::string_view inserted, float y) {
+    moveCaret(field, tag, engine::Vec2(textWidth(field, field->getString()) + textWidth(field, inserted), y));
 }
 
-float AccountForm::textWidth(const engine::TextFieldTTF* field, std::string_view text) {
-    return engine::FontMetrics::textWidth(text, field->getFontSize());
+void AccountForm::caretAfterDelete(engine::TextFieldTTF* field, int tag, std::string_view deleted, float y) {
+    moveCaret(field, tag, engine::Vec2(textWidth(field, field->getString()) - textWidth(field, deleted), y));
 }
 
 void AccountForm::cutField(engine::TextFieldTTF* field, int characters) {
@@ -169,14 +173,19 @@ void AccountForm::saveText(const char* name, std::string_view value) {
 
 void AccountForm::eraseText(const char* name) { engine::CredentialStore::getInstance()->removeSecret(name); }
 
-void AccountForm::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
+void AccountForm::storeLogin(const LOGININ_INFO_NEW& info) {
+    engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
+    NetWholeInfo::createshare();
     auto* store = NetDataManagement::shareDateMange();
-    long long total = 0;
-    for (const OnlineInfo& room : answer.online_info()) {
-        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
-        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
-        store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
-    }
-    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+    store->isLoggedIn = true;
+    NetGameHelp::saveTheLogonDate(info);
+    store->selfUserId = info.user_id();
+    store->loginRecord.body.coin = static_cast<int>(info.coin());
+    store->loginRecord.body.ingot = info.ingot();
+    store->hornCount = info.goods6();
+}
+
+const char* AccountForm::loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answer) {
+    const char* text = answer.has_login_result() ? QZCallBack::loginRefusalText(answer.login_result()) : nullptr;
+    return text != nullptr ? text : "登录失败";
 }

@@ -16,7 +16,8 @@ class TextFieldTTF;
 }  // namespace engine
 class ALertCustomNewDelegate;
 class Alert;
-class Ans_S_LOGIN_LOBBY;
+class Ans_S_LOGIN_CLIENT_LOGININ;
+class LOGININ_INFO_NEW;
 class Req_S_LOGIN_CLIENT_LOGININ;
 
 // The pieces the account screens (login dialog, registration, security questions, password
@@ -64,11 +65,11 @@ public:
     // An exit-style alert with "确定" (left) and "取消" (right).
     static Alert* showConfirm(engine::Node* parent, std::string_view text, int tag, ALertCustomNewDelegate* delegate);
 
-    // The caret, added to the field at `position` with `tag`.
-    static void addCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position);
-    static void moveCaret(engine::TextFieldTTF* field, int tag, engine::Vec2 position);
-    // Width of a UTF-8 text in the field's font and size.
-    static float textWidth(const engine::TextFieldTTF* field, std::string_view text);
+    // The caret of an edited field under `tag`: shown after the text when editing starts (at
+    // (0, `emptyY`) when the field is empty), moved after an insertion or a deletion at height `y`.
+    static void showCaret(engine::TextFieldTTF* field, int tag, float emptyY);
+    static void caretAfterInsert(engine::TextFieldTTF* field, int tag, std::string_view inserted, float y);
+    static void caretAfterDelete(engine::TextFieldTTF* field, int tag, std::string_view deleted, float y);
     // Cuts the field's text to its first `characters` UTF-8 characters.
     static void cutField(engine::TextFieldTTF* field, int characters);
     // UTF-8 characters of the field's text.
@@ -88,7 +89,9 @@ public:
     static void saveText(const char* name, std::string_view value);
     static void eraseText(const char* name);
 
-    // The online counts of a lobby answer, per room (rooms outside the table skipped), and
-    // their total.
-    static void storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer);
+    // Stores a successful login: the user id setting, the login record, coins, ingots and horns;
+    // marks the session logged in.
+    static void storeLogin(const LOGININ_INFO_NEW& info);
+    // The alert text of a refused login answer ("登录失败" when the result has no text of its own).
+    static const char* loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answer);
 };

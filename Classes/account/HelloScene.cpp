@@ -1,5 +1,6 @@
 #include "account/HelloScene.h"
 
+#include "account/AccountForm.h"
 #include "account/NetGameLogon.h"
 #include "core/ActivityHosts.h"
 #include "core/Alert.h"
@@ -29,7 +30,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Transition.h"
 #include "lobby/MainFaceNew.h"
-#include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
@@ -52,15 +52,13 @@
 #include <array>
 #include <charconv>
 #include <new>
+#include <utility>
 #include <vector>
 
 int HelloScene::currentLogo = 0;
 
 namespace {
 
-constexpr unsigned kMainLoad = 100;   // CMD_LOAD
-constexpr unsigned kMainDesk = 102;   // CMD_DESK
-constexpr unsigned kMainMatch = 105;  // CMD_PLAYGROUND
 constexpr int kNoTable = -1;
 constexpr int kFirstTournamentRoom = 100;
 constexpr int kTournamentBaseStake = 100;
@@ -72,8 +70,6 @@ constexpr float kDotStep = 20;
 constexpr float kDotY = 100;
 constexpr int kTicksPerTip = 10;
 constexpr const char* kMessageTable = "messagetable";
-constexpr const char* kSavedName = "messageName";
-constexpr const char* kSavedPassword = "password";
 
 const char* const kRuleTips[HelloScene::kTipCount] = {
     "一副牌去掉大小王、三个2、一个A，余48张牌。",
@@ -188,9 +184,6 @@ bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionEntry
 }
 
 int savedInt(const char* key, int fallback) { return engine::SettingsStore::getInstance()->getIntegerForKey(key, fallback); }
-
-// Room of a lobby answer entry within the login record's tables.
-bool isRecordRoom(long long room) { return room >= 0 && room < _LOGININ_INFO::kRooms; }
 
 }  // namespace
 
@@ -537,8 +530,8 @@ void HelloScene::startConnect(float) {
 void HelloScene::fastLoginCallBack() {
     BSDSocketTest::isContent = true;
     engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    const std::string name = credentials->getSecret(kSavedName);
-    const std::string password = credentials->getSecret(kSavedPassword);
+    const std::string name = credentials->getSecret(AccountForm::kSavedAccount);
+    const std::string password = credentials->getSecret(AccountForm::kSavedPassword);
     if (!name.empty() || !password.empty()) {
         fastConnetSever(name, password);
         return;
@@ -546,8 +539,8 @@ void HelloScene::fastLoginCallBack() {
     const std::string keptName = javaValue("getAcccount");
     const std::string keptPassword = javaValue("getPassword");
     if (!keptName.empty() && !keptPassword.empty()) {
-        credentials->setSecret(kSavedName, keptName);
-        credentials->setSecret(kSavedPassword, keptPassword);
+        credentials->setSecret(AccountForm::kSavedAccount, keptName);
+        credentials->setSecret(AccountForm::kSavedPassword, keptPassword);
         fastConnetSever(keptName, keptPassword);
         return;
     }
@@ -561,7 +554,7 @@ void HelloScene::sendFastRegistration() {
     registration.set_imei(orError(javaValue("getdataImei")));
     registration.set_imsi(javaValue("getdataImsi"));
     registration.set_cid(orError(javaValue("getdataCid")));
-    const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, kMainLoad, &registration);
+    const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, AccountForm::kMainLoad, &registration);
     MyLog("HelloScene fast registration", "sent", sent);
 }
 
@@ -580,7 +573,7 @@ void HelloScene::sendLogin(const std::string& account, const std::string& passwo
     if (!version.empty() && !parseDecimal(version, 0, 4294967295L, versionCode)) versionCode = kDefaultVersionCode;
     login.set_version_code(static_cast<unsigned>(versionCode));
     BSDSocketTest::isContent = true;
-    const int sent = BSDSocketTest::sendMsg(SubCmd::Login, kMainLoad, &login);
+    const int sent = BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
     MyLog("HelloScene login", "sent", sent);
 }
 
@@ -614,8 +607,8 @@ void HelloScene::answerFastRegistration(engine::Ref* object) {
     }
     if (answer.login_result() != E_QZ_SUCCESS) return;
     engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    credentials->setSecret(kSavedName, answer.user_account());
-    credentials->setSecret(kSavedPassword, answer.password());
+    credentials->setSecret(AccountForm::kSavedAccount, answer.user_account());
+    credentials->setSecret(AccountForm::kSavedPassword, answer.password());
     NetDataManagement::shareDateMange()->isNewAccount = true;
     sendLogin(answer.user_account(), answer.password(), true);
 }
@@ -631,42 +624,26 @@ void HelloScene::answerLogin(engine::Ref* object) {
     const int result = answer.login_result();
     MyLog("HelloScene login", "result", result);
     if (result != E_QZ_SUCCESS) {
-        struct Refusal {
-            int result;
-            const char* text;
-            int tag;
-        };
-        static const Refusal refusals[] = {
-            {1, "连接服务器失败", 5},   {100, "连接数据库失败", 1}, {201, "账号不存在", 2},
-            {202, "密码错误", 3},       {203, "账号被禁用，请联系客服", 4},
-        };
-        for (const Refusal& refusal : refusals) {
-            if (refusal.result == result) showAlert(this, refusal.text, refusal.tag);
+        // The alert's tag per refused result; other results show nothing.
+        static constexpr std::pair<int, int> kRefusalTags[] = {{1, 5}, {100, 1}, {201, 2}, {202, 3}, {203, 4}};
+        for (const auto& [refused, tag] : kRefusalTags) {
+            if (refused == result) showAlert(this, QZCallBack::loginRefusalText(result), tag);
         }
         return;
     }
-    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
-    engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
-    NetWholeInfo::createshare();
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    store->isLoggedIn = true;
-    NetGameHelp::saveTheLogonDate(info);
-    store->selfUserId = info.user_id();
-    store->loginRecord.body.coin = static_cast<std::int32_t>(info.coin());
-    store->loginRecord.body.ingot = info.ingot();
-    store->hornCount = info.goods6();
+    AccountForm::storeLogin(answer.loginin_info_new());
 
     engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    Global::messageName = credentials->getSecret(kSavedName);
-    Global::password = credentials->getSecret(kSavedPassword);
+    Global::messageName = credentials->getSecret(AccountForm::kSavedAccount);
+    Global::password = credentials->getSecret(AccountForm::kSavedPassword);
     saveStringToSD(Global::messageName, "saveAccount");
     saveStringToSD(Global::password, "savePassword");
     HeartbeatPacket::startHeartbeatPacket();
     deleteLogFile();
 
     Req_S_LOGIN_LOBBY lobby;
-    lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-    BSDSocketTest::sendMsg(SubCmd::Lobby, kMainDesk, &lobby);
+    lobby.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
+    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
 }
 
 void HelloScene::answerLobby(engine::Ref* object) {
@@ -681,18 +658,11 @@ void HelloScene::answerLobby(engine::Ref* object) {
 
     if (room == kNoTable) {
         store->clearTheData();
-        long long total = 0;
-        for (const OnlineInfo& entry : answer.online_info()) {
-            if (!isRecordRoom(entry.ilevel())) continue;
-            const int count = static_cast<int>(std::min<unsigned>(entry.icount(), 0x7FFFFFFF));
-            store->roomOnlineCount[entry.ilevel()] = count;
-            total += count;
-        }
-        store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+        QZCallBack::storeOnlineCounts(answer);
         if (store->isNewAccount) {
             Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
             request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, kMainLoad, &request);
+            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, AccountForm::kMainLoad, &request);
             databaseoperate::deleteTheRecordlin(kMessageTable);
         } else {
             director->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
@@ -712,7 +682,7 @@ void HelloScene::answerLobby(engine::Ref* object) {
         game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
     }
     director->replaceScene(Loading::scene(Loading::kToRoomTable));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
 }
 
 void HelloScene::answerContinueLogin(engine::Ref* object) {
@@ -733,8 +703,8 @@ void HelloScene::answerSnapshot(engine::Ref* object) {
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
     snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
     engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    Global::messageName = credentials->getSecret(kSavedName);
-    Global::password = credentials->getSecret(kSavedPassword);
+    Global::messageName = credentials->getSecret(AccountForm::kSavedAccount);
+    Global::password = credentials->getSecret(AccountForm::kSavedPassword);
     QZCallBack::prepareFromSnapshot(snapshot);
     engine::Director::getInstance()->replaceScene(
         engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
@@ -744,18 +714,11 @@ void HelloScene::answerSnapshot(engine::Ref* object) {
 // --- alerts and keys
 
 void HelloScene::showAlert(engine::Node* parent, const char* text, int tag, bool withCancel) {
-    Alert* alert = Alert::create();
-    if (!parent || !alert) return;
-    alert->setSureTile("确定");
     if (withCancel) {
-        alert->setCancelText("取消");
-        alert->buttonMode = 2;
+        AccountForm::showConfirm(parent, text, tag, this);
+    } else {
+        AccountForm::showAlert(parent, text, tag, this);
     }
-    alert->setContent(text);
-    alert->alertDelegate = this;
-    alert->setTag(tag);
-    alert->bulidTheAlert();
-    parent->addChild(alert, Alert::kZOrder, tag);
 }
 
 void HelloScene::quit() {

@@ -4,22 +4,18 @@
 #include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetRegister.h"
-#include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/NetGameHelp.h"
 #include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "lobby/MainFaceNew.h"
-#include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
@@ -44,18 +40,6 @@ constexpr int kTournamentBaseStake = 100;
 // The dialog whose connect worker is running; the worker's continuation runs only on it, and
 // only while it is on stage.
 NetGameLogon* connectingDialog = nullptr;
-
-const char* refusalText(int result) {
-    switch (result) {
-        case 1: return "连接服务器失败";
-        case 100: return "连接数据库失败";
-        case 201: return "账号不存在";
-        case 202: return "密码错误";
-        case 203: return "账号被禁用，请联系客服";
-        case 503: return "账号已经登录";
-        default: return "登录失败";
-    }
-}
 
 }  // namespace
 
@@ -158,24 +142,17 @@ int NetGameLogon::caretTagOf(const engine::TextFieldTTF* field) const {
 }
 
 bool NetGameLogon::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    const std::string& text = field->getString();
-    AccountForm::addCaret(field, caretTagOf(field),
-                          engine::Vec2(text.empty() ? 0 : AccountForm::textWidth(field, text), 5));
+    AccountForm::showCaret(field, caretTagOf(field), 5);
     return false;
 }
 
 bool NetGameLogon::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    const std::string& before = field->getString();
-    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
-    AccountForm::moveCaret(field, caretTagOf(field),
-                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 0));
+    AccountForm::caretAfterInsert(field, caretTagOf(field), std::string_view(text, length), 0);
     return false;
 }
 
 bool NetGameLogon::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    const float width = AccountForm::textWidth(field, field->getString()) -
-                        AccountForm::textWidth(field, std::string_view(deletedText, length));
-    AccountForm::moveCaret(field, caretTagOf(field), engine::Vec2(width, 5));
+    AccountForm::caretAfterDelete(field, caretTagOf(field), std::string_view(deletedText, length), 5);
     return false;
 }
 
@@ -275,19 +252,11 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         busy_ = false;
         removeChildByTag(kLogoTag);
-        AccountForm::showAlert(this, refusalText(answer.has_login_result() ? answer.login_result() : -1));
+        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
         return;
     }
 
-    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
-    engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
-    NetWholeInfo::createshare();
-    store->isLoggedIn = true;
-    NetGameHelp::saveTheLogonDate(info);
-    store->selfUserId = info.user_id();
-    store->loginRecord.body.coin = static_cast<int>(info.coin());
-    store->loginRecord.body.ingot = info.ingot();
-    store->hornCount = info.goods6();
+    AccountForm::storeLogin(answer.loginin_info_new());
 
     if (loginMode_ == 1) {
         const std::string& account = accountField_->getString();
@@ -312,7 +281,7 @@ void NetGameLogon::answerLobby(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
-    AccountForm::storeOnlineCounts(answer);
+    QZCallBack::storeOnlineCounts(answer);
 
     const int room = answer.reconn_type();
     auto* director = engine::Director::getInstance();

@@ -155,24 +155,17 @@ int NetPassWord::questionOf(const engine::TextFieldTTF* field) const {
 }
 
 bool NetPassWord::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    const std::string& text = field->getString();
-    AccountForm::addCaret(field, kCaretTag + questionOf(field),
-                          text.empty() ? engine::Vec2(0, 0) : engine::Vec2(AccountForm::textWidth(field, text), 5));
+    AccountForm::showCaret(field, kCaretTag + questionOf(field), 0);
     return false;
 }
 
 bool NetPassWord::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    const std::string& before = field->getString();
-    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
-    AccountForm::moveCaret(field, kCaretTag + questionOf(field),
-                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 5));
+    AccountForm::caretAfterInsert(field, kCaretTag + questionOf(field), std::string_view(text, length), 5);
     return false;
 }
 
 bool NetPassWord::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    const float width = AccountForm::textWidth(field, field->getString()) -
-                        AccountForm::textWidth(field, std::string_view(deletedText, length));
-    AccountForm::moveCaret(field, kCaretTag + questionOf(field), engine::Vec2(width, 5));
+    AccountForm::caretAfterDelete(field, kCaretTag + questionOf(field), std::string_view(deletedText, length), 5);
     return false;
 }
 

@@ -4,11 +4,9 @@
 #include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
-#include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/NetGameHelp.h"
 #include "core/databaseoperate.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
@@ -18,10 +16,10 @@
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "lobby/MainFaceNew.h"
-#include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
+#include "net/QZCallBack.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "ted.pb.h"
@@ -39,18 +37,6 @@ constexpr unsigned kDefaultVersionCode = 5;
 NetRegister* connectingForm = nullptr;
 
 std::string orError(std::string text) { return text.empty() ? std::string("error") : text; }
-
-const char* loginRefusalText(int result) {
-    switch (result) {
-        case 1: return "连接服务器失败";
-        case 100: return "连接数据库失败";
-        case 201: return "账号不存在";
-        case 202: return "密码错误";
-        case 203: return "账号被禁用，请联系客服";
-        case 503: return "账号已经登录";
-        default: return "登录失败";
-    }
-}
 
 }  // namespace
 
@@ -128,24 +114,17 @@ int NetRegister::caretTagOf(const engine::TextFieldTTF* field) const {
 }
 
 bool NetRegister::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    const std::string& text = field->getString();
-    AccountForm::addCaret(field, caretTagOf(field),
-                          text.empty() ? engine::Vec2(0, 0) : engine::Vec2(AccountForm::textWidth(field, text), 5));
+    AccountForm::showCaret(field, caretTagOf(field), 0);
     return false;
 }
 
 bool NetRegister::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    const std::string& before = field->getString();
-    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
-    AccountForm::moveCaret(field, caretTagOf(field),
-                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 0));
+    AccountForm::caretAfterInsert(field, caretTagOf(field), std::string_view(text, length), 0);
     return false;
 }
 
 bool NetRegister::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    const float width = AccountForm::textWidth(field, field->getString()) -
-                        AccountForm::textWidth(field, std::string_view(deletedText, length));
-    AccountForm::moveCaret(field, caretTagOf(field), engine::Vec2(width, 0));
+    AccountForm::caretAfterDelete(field, caretTagOf(field), std::string_view(deletedText, length), 0);
     return false;
 }
 
@@ -272,23 +251,14 @@ void NetRegister::answerLogin(engine::Ref* object) {
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         removeChildByTag(kBusyTag);
-        AccountForm::showAlert(this, loginRefusalText(answer.has_login_result() ? answer.login_result() : -1));
+        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
         return;
     }
 
-    const LOGININ_INFO_NEW& info = answer.loginin_info_new();
     auto* store = NetDataManagement::shareDateMange();
     store->isNewAccount = true;
-    auto* settings = engine::SettingsStore::getInstance();
-    settings->setIntegerForKey("userid", info.user_id());
-    store->selfUserId = info.user_id();
-    NetWholeInfo::createshare();
-    NetGameHelp::saveTheLogonDate(info);
-    store->loginRecord.body.ingot = info.ingot();
-    store->loginRecord.body.coin = static_cast<int>(info.coin());
-    store->isLoggedIn = true;
-    store->hornCount = info.goods6();
-    settings->setBoolForKey("fristlogin", false);
+    AccountForm::storeLogin(answer.loginin_info_new());
+    engine::SettingsStore::getInstance()->setBoolForKey("fristlogin", false);
     saveTypedCredentials();
 
     HeartbeatPacket::startHeartbeatPacket();
@@ -302,7 +272,7 @@ void NetRegister::answerLobby(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
-    AccountForm::storeOnlineCounts(answer);
+    QZCallBack::storeOnlineCounts(answer);
     databaseoperate::deleteTheRecordlin("messagetable");
     if (answer.reconn_type() != kNoTable) return;
 

@@ -99,24 +99,17 @@ int NetSetNewPassWord::indexOf(const engine::TextFieldTTF* field) const {
 }
 
 bool NetSetNewPassWord::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    const std::string& text = field->getString();
-    AccountForm::addCaret(field, kCaretTag + indexOf(field),
-                          text.empty() ? engine::Vec2(0, 0) : engine::Vec2(AccountForm::textWidth(field, text), 5));
+    AccountForm::showCaret(field, kCaretTag + indexOf(field), 0);
     return false;
 }
 
 bool NetSetNewPassWord::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    const std::string& before = field->getString();
-    const float start = before.empty() ? 0 : AccountForm::textWidth(field, before);
-    AccountForm::moveCaret(field, kCaretTag + indexOf(field),
-                           engine::Vec2(start + AccountForm::textWidth(field, std::string_view(text, length)), 0));
+    AccountForm::caretAfterInsert(field, kCaretTag + indexOf(field), std::string_view(text, length), 0);
     return false;
 }
 
 bool NetSetNewPassWord::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    const float width = AccountForm::textWidth(field, field->getString()) -
-                        AccountForm::textWidth(field, std::string_view(deletedText, length));
-    AccountForm::moveCaret(field, kCaretTag + indexOf(field), engine::Vec2(width, 0));
+    AccountForm::caretAfterDelete(field, kCaretTag + indexOf(field), std::string_view(deletedText, length), 0);
     return false;
 }
 

@@ -49,6 +49,21 @@ Alert* Alert::create() {
     return nullptr;
 }
 
+Alert* Alert::createMessage(std::string_view text, int tag, ALertCustomNewDelegate* delegate, bool withCancel) {
+    Alert* alert = create();
+    if (alert == nullptr) return nullptr;
+    alert->setContent(text);
+    alert->setSureTile("确定");
+    if (withCancel) {
+        alert->setCancelText("取消");
+        alert->buttonMode = 2;
+    }
+    alert->alertDelegate = delegate;
+    alert->setTag(tag);
+    alert->bulidTheAlert();
+    return alert;
+}
+
 bool Alert::init() {
     if (!Layer::init()) return false;
     copyField(sureText, "确定");

@@ -23,6 +23,10 @@ public:
 
     // Null when initialisation fails.
     static Alert* create();
+    // A built alert with the button "确定" (and "取消" on its right when `withCancel`), tagged
+    // `tag` and reporting to `delegate`, for the caller to add; null when creation fails.
+    static Alert* createMessage(std::string_view text, int tag, ALertCustomNewDelegate* delegate,
+                                bool withCancel = false);
     bool init() override;
 
     void setTitle(std::string_view text);

@@ -49,18 +49,6 @@ std::string javaText(const char* method) {
     return platform::JavaHost::current()->callStringMethod(method).value_or("");
 }
 
-const char* refusalText(int result) {
-    switch (result) {
-        case 1: return "连接服务器失败";
-        case 100: return "连接数据库失败";
-        case 201: return "账号不存在";
-        case 202: return "密码错误";
-        case 203: return "账号被禁用，请联系客服";
-        case 503: return "账号已经登录";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 QZCallBack* QZCallBack::create() {
@@ -85,6 +73,30 @@ QZCallBack::~QZCallBack() {
 }
 
 QZCallBack* QZCallBack::existing() { return instance; }
+
+const char* QZCallBack::loginRefusalText(int result) {
+    switch (result) {
+        case 1: return "连接服务器失败";
+        case 100: return "连接数据库失败";
+        case 201: return "账号不存在";
+        case 202: return "密码错误";
+        case 203: return "账号被禁用，请联系客服";
+        case 503: return "账号已经登录";
+        default: return nullptr;
+    }
+}
+
+void QZCallBack::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
+    auto* store = NetDataManagement::shareDateMange();
+    long long total = 0;
+    for (const OnlineInfo& room : answer.online_info()) {
+        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
+        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
+        store->roomOnlineCount[room.ilevel()] = count;
+        total += count;
+    }
+    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+}
 
 QZCallBack* QZCallBack::onRunningScene() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -197,14 +209,8 @@ void QZCallBack::stopObserving() {
 
 void QZCallBack::showAlert(const char* text, int tag) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    Alert* alert = Alert::create();
-    if (scene == nullptr || alert == nullptr) return;
-    alert->setSureTile("确定");
-    alert->setContent(text);
-    alert->alertDelegate = this;
-    alert->setTag(tag);
-    alert->bulidTheAlert();
-    scene->addChild(alert);
+    if (scene == nullptr) return;
+    if (Alert* alert = Alert::createMessage(text, tag, this)) scene->addChild(alert);
 }
 
 void QZCallBack::pop_AlertCustom(float) {
@@ -243,22 +249,14 @@ void QZCallBack::answerLogin(engine::Ref* object) {
         BSDSocketTest::sendMsg(SubCmd::Lobby, kMainDesk, &lobby);
         return;
     }
-    if (const char* text = refusalText(answer.login_result())) showAlert(text, kLoginRefusedTag);
+    if (const char* text = loginRefusalText(answer.login_result())) showAlert(text, kLoginRefusedTag);
 }
 
 void QZCallBack::answerLobby(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
     answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
-    auto* store = NetDataManagement::shareDateMange();
-    long long total = 0;
-    for (const OnlineInfo& room : answer.online_info()) {
-        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
-        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
-        store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
-    }
-    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+    storeOnlineCounts(answer);
 
     auto* game = gameData::sharedGameData();
     const int room = answer.reconn_type();
@@ -280,7 +278,7 @@ void QZCallBack::answerLobby(engine::Ref* object) {
         game->roomBaseStake = kTournamentBaseStake;
         callLink(SessionLinks::get().setTournamentIndex, room - kFirstTournamentRoom);
     } else {
-        game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
+        game->roomBaseStake = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[room];
     }
     game->standAlone = false;
     game->room_id = room;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 
+class Ans_S_LOGIN_LOBBY;
 class Req_S_LOGIN_CLIENT_LOGININ;
 class S_PDK_VIEWUSERINFOFORBREAK;
 
@@ -40,6 +41,11 @@ public:
     // then build a new table from it): doubling cap, tournament round, time-box steps, the
     // seated players with room and base stake, the clocks; sets reconnectRestoring.
     static void prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+    // The online counts of a lobby answer, per room (rooms outside the login record skipped),
+    // and their total.
+    static void storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer);
+    // The text of a refused login result (GBK); null for a result without one.
+    static const char* loginRefusalText(int result);
 
     // Ends a running reconnection loop at once; one that is starting quits (shutdown).
     static void endReconnection();
