@@ -50,19 +50,23 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::mill
     return true;
 }
 
+// Field 1 as a raw varint, so that results the schema does not list reach the client too.
+inline std::string rawResult(int result) {
+    std::string body(1, '\x08');
+    for (unsigned value = static_cast<unsigned>(result);; value >>= 7) {
+        if (value < 0x80) {
+            body.push_back(static_cast<char>(value));
+            break;
+        }
+        body.push_back(static_cast<char>((value & 0x7F) | 0x80));
+    }
+    return body;
+}
+
 inline std::string loginAnswer(int result, int userId = 4711, unsigned coins = 5000) {
+    if (result != 0) return FakeGameServer::frame(102, 100, rawResult(result));
     Ans_S_LOGIN_CLIENT_LOGININ answer;
     answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(0));
-    if (result != 0) {
-        // Written as a raw varint so that results the schema does not list reach the client too.
-        std::string body;
-        body.push_back(0x08);
-        for (unsigned value = static_cast<unsigned>(result); ; value >>= 7) {
-            if (value < 0x80) { body.push_back(static_cast<char>(value)); break; }
-            body.push_back(static_cast<char>((value & 0x7F) | 0x80));
-        }
-        return FakeGameServer::frame(102, 100, body);
-    }
     LOGININ_INFO_NEW* info = answer.mutable_loginin_info_new();
     info->set_user_id(userId);
     info->set_coin(coins);

@@ -1,3 +1,5 @@
+#include "AccountScreenFixture.h"
+
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
 #include "account/NetVersionUpdate.h"
@@ -57,17 +59,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+using accounttest::eventually;
+using accounttest::lobbyAnswer;
+using accounttest::loginAnswer;
 using testsupport::FakeGameServer;
 using testsupport::HttpAnswer;
-
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 std::string b64(const std::string& text) {
     std::string out;
@@ -86,46 +82,6 @@ std::string entryXml(int type, const std::string& host, const std::string& port,
 }
 
 std::string versionXml(const std::string& entries) { return "<?xml version=\"1.0\"?><root>" + entries + "</root>"; }
-
-std::string loginAnswer(int result, int userId = 4711, unsigned coins = 5000) {
-    Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(E_QZ_ERROR_CODE_IsValid(result) ? result : 0));
-    if (!E_QZ_ERROR_CODE_IsValid(result)) {
-        // A result the schema does not list, as a raw varint.
-        std::string body(1, '\x08');
-        for (unsigned value = static_cast<unsigned>(result);; value >>= 7) {
-            if (value < 0x80) {
-                body.push_back(static_cast<char>(value));
-                break;
-            }
-            body.push_back(static_cast<char>((value & 0x7F) | 0x80));
-        }
-        return FakeGameServer::frame(102, 100, body);
-    }
-    LOGININ_INFO_NEW* info = answer.mutable_loginin_info_new();
-    info->set_user_id(userId);
-    info->set_coin(coins);
-    info->set_ingot(12);
-    info->set_goods6(3);
-    for (int room = 0; room < 5; ++room) {
-        info->add_min_inroom_coin(room * 1000);
-        info->add_ante_room_coin(10 * (room + 1));
-        info->add_max_inroom_coin(room * 1000 + 999);
-    }
-    return FakeGameServer::frame(102, 100, answer.SerializePartialAsString());
-}
-
-std::string lobbyAnswer(int reconnType) {
-    Ans_S_LOGIN_LOBBY answer;
-    answer.set_reconn_type(reconnType);
-    OnlineInfo* room = answer.add_online_info();
-    room->set_ilevel(2);
-    room->set_icount(40);
-    room = answer.add_online_info();
-    room->set_ilevel(500);  // no such room
-    room->set_icount(9);
-    return FakeGameServer::frame(822, 102, answer.SerializeAsString());
-}
 
 std::string registrationAnswer(int result, const std::string& account = "pk000123",
                                const std::string& password = "pw456789") {

@@ -14,17 +14,7 @@ namespace {
 std::string registrationAnswer(int result, unsigned userId = 900) {
     Ans_S_LOGIN_CLIENT_REG_ACCOUNT answer;
     answer.set_user_id(userId);
-    std::string body = answer.SerializePartialAsString();
-    // The result as a raw varint, so that results the schema does not list reach the client too.
-    body.push_back(0x08);
-    for (unsigned value = static_cast<unsigned>(result);; value >>= 7) {
-        if (value < 0x80) {
-            body.push_back(static_cast<char>(value));
-            break;
-        }
-        body.push_back(static_cast<char>((value & 0x7F) | 0x80));
-    }
-    return FakeGameServer::frame(103, 100, body);
+    return FakeGameServer::frame(103, 100, answer.SerializePartialAsString() + rawResult(result));
 }
 
 std::string loginDayAnswer(unsigned coins, unsigned vouchers) {
