@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 }
 
-// The lobby. For now an empty lobby layer in its scene, and quick seating.
+// The lobby: an empty lobby layer in its scene, and quick seating.
 class MainFaceNew : public engine::Layer {
 public:
     // The lobby layer's tag in its scene.

@@ -8,7 +8,7 @@ namespace engine {
 class Scene;
 }
 
-// The table scene's layer. For now: the table entered from a reconnect snapshot.
+// The table scene's layer, entered from a reconnect snapshot.
 class GameRunning : public engine::Layer, public HintEngine {
 public:
     // The table layer's tag in its scene.

@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 }
 
-// The scene between the lobby and a table. For now it asks for a seat in the current room.
+// The scene between the lobby and a table: it asks for a seat in the current room.
 class Loading : public engine::Layer {
 public:
     // Targets (eToScene).

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The process-wide tournament state. Never put on stage; created on first use and freed at
-// shutdown. For now it keeps the chosen match and the round.
+// shutdown. It keeps the chosen match and the round.
 class PlaygroundManage : public engine::Layer {
 public:
     // The manager, created on first use (main thread).
