@@ -92,6 +92,17 @@ inline std::string lobbyAnswer(int reconnType) {
     return FakeGameServer::frame(822, 102, answer.SerializeAsString());
 }
 
+// The session flags and the login record of the data store back to a fresh start.
+inline void resetStore() {
+    auto* store = NetDataManagement::shareDateMange();
+    store->loginInProgress = false;
+    store->isLoggedIn = false;
+    store->isNewAccount = false;
+    store->selfUserId = 0;
+    store->hornCount = 0;
+    store->loginRecord = S_LOGIN_SERVER_LOGININ();
+}
+
 // One account screen against the fake game server: the client harness (local Java host,
 // virtual worker clock, temporary writable directory), the message pump and the server's
 // address in the data store. Every session worker is stopped and waited for at the end.
@@ -139,16 +150,6 @@ protected:
         game->gameState = 0;
         game->holdMessages = false;
         resetStore();
-    }
-
-    static void resetStore() {
-        auto* store = NetDataManagement::shareDateMange();
-        store->loginInProgress = false;
-        store->isLoggedIn = false;
-        store->isNewAccount = false;
-        store->selfUserId = 0;
-        store->hornCount = 0;
-        store->loginRecord = S_LOGIN_SERVER_LOGININ();
     }
 
     // Runs the scene (replacing the running one) and returns its layer.

@@ -164,15 +164,10 @@ protected:
     }
 
     static void resetStore() {
+        accounttest::resetStore();
         auto* store = NetDataManagement::shareDateMange();
-        store->loginInProgress = false;
-        store->isLoggedIn = false;
-        store->isNewAccount = false;
-        store->selfUserId = 0;
-        store->hornCount = 0;
         store->updateType = 0;
         store->setServerAddress("", 0);
-        store->loginRecord = S_LOGIN_SERVER_LOGININ();
         Global::messageName.clear();
         Global::password.clear();
     }

@@ -20,6 +20,18 @@ protected:
         BSDSocketTest::GetSocketInstanceEND();
         server.refuseConnections(true);
     }
+    // A hand under way at the table, every send failing: starts the heartbeat and lets the
+    // first failed send pass. The watchdog is kept out of it.
+    void startFailingAtTable() {
+        gameData::sharedGameData()->isInTwoPage = true;
+        BSDSocketTest::tableOnStage = true;
+        gameData::sharedGameData()->gameState = 5;
+        makeSendsFail();
+        HeartbeatPacket::startHeartbeatPacket();
+        settle();
+        clock->advance(5s);
+        settle();
+    }
     void makeSendsSucceed() {
         BSDSocketTest::GetSocketInstanceEND();
         server.refuseConnections(false);
@@ -66,14 +78,7 @@ TEST_F(HeartbeatPacketTest, StopAndRestartKeepsOneSender) {
 }
 
 TEST_F(HeartbeatPacketTest, ThirdFailedSendInARowHandsOverTheReconnection) {
-    gameData::sharedGameData()->isInTwoPage = true;  // keep the watchdog out of it
-    BSDSocketTest::tableOnStage = true;
-    gameData::sharedGameData()->gameState = 5;
-    makeSendsFail();
-    HeartbeatPacket::startHeartbeatPacket();
-    settle();
-    clock->advance(5s);
-    settle();
+    startFailingAtTable();
     EXPECT_TRUE(HeartbeatPacket::senderRunning());
     handOverFrames();
     EXPECT_EQ(QZCallBack::existing(), nullptr);
@@ -87,15 +92,8 @@ TEST_F(HeartbeatPacketTest, ThirdFailedSendInARowHandsOverTheReconnection) {
 }
 
 TEST_F(HeartbeatPacketTest, FailuresThatNeverMakeThreeInARowGiveNoReconnection) {
-    gameData::sharedGameData()->isInTwoPage = true;
-    BSDSocketTest::tableOnStage = true;
-    gameData::sharedGameData()->gameState = 5;
     // fail, fail, ok, fail, fail, ok, fail: five failures
-    makeSendsFail();
-    HeartbeatPacket::startHeartbeatPacket();
-    settle();
-    clock->advance(5s);
-    settle();
+    startFailingAtTable();
     makeSendsSucceed();
     clock->advance(5s);
     settle();
