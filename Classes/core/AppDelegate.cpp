@@ -1,5 +1,6 @@
 #include "core/AppDelegate.h"
 
+#include "account/AccountForm.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
 #include "core/Global.h"
@@ -104,6 +105,6 @@ void AppDelegate::installSessionLinks() {
         PlaygroundManage::sharedPlayGroundManage()->roundNum = static_cast<std::uint32_t>(round);
     };
     links.showToast = [](const std::string& text) { MessageTip::sharedMessageTip()->setString(Util::a2u(text)); };
-    links.accountName = [] { return engine::CredentialStore::getInstance()->getSecret("messageName"); };
-    links.accountPassword = [] { return engine::CredentialStore::getInstance()->getSecret("password"); };
+    links.accountName = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedAccount); };
+    links.accountPassword = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedPassword); };
 }
