@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/MsgBuffer.h"
+
+#include <google/protobuf/message.h>
+
+// The one way a handler reads a delivered frame: the body is parsed as the message the command
+// table lists for the frame's sub command, and the handler names the fields it cannot do
+// without. A frame whose sub carries another message (or none), a body that does not parse, or
+// a missing required field is logged and refused. A result code outside its enumeration parses
+// as absent, so requiring the result field keeps an unknown result from reading as success.
+class ReceivedMessage {
+public:
+    // True when `frame` carries M and every `required` presence test (`&M::has_field`) holds;
+    // `message` then holds the body. False (logged, `message` unspecified) otherwise.
+    template <typename M, typename... Has>
+    static bool parse(const MsgBuffer& frame, M& message, Has... required) {
+        if (!parseBody(frame, message)) return false;
+        int index = 0;
+        const bool complete = (... && (++index, (message.*required)()));
+        if (!complete) refuseMissing(frame, message, index);
+        return complete;
+    }
+
+private:
+    static bool parseBody(const MsgBuffer& frame, google::protobuf::Message& message);
+    static void refuseMissing(const MsgBuffer& frame, const google::protobuf::Message& message, int requiredIndex);
+};
