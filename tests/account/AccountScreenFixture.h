@@ -24,6 +24,7 @@
 #include "net/TreatyAnalysis.h"
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
+#include "support/ServerAnswers.h"
 #include "ted.pb.h"
 
 #include <gtest/gtest.h>
@@ -50,47 +51,9 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::mill
     return true;
 }
 
-// Field 1 as a raw varint, so that results the schema does not list reach the client too.
-inline std::string rawResult(int result) {
-    std::string body(1, '\x08');
-    for (unsigned value = static_cast<unsigned>(result);; value >>= 7) {
-        if (value < 0x80) {
-            body.push_back(static_cast<char>(value));
-            break;
-        }
-        body.push_back(static_cast<char>((value & 0x7F) | 0x80));
-    }
-    return body;
-}
-
-inline std::string loginAnswer(int result, int userId = 4711, unsigned coins = 5000) {
-    if (result != 0) return FakeGameServer::frame(102, 100, rawResult(result));
-    Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(0));
-    LOGININ_INFO_NEW* info = answer.mutable_loginin_info_new();
-    info->set_user_id(userId);
-    info->set_coin(coins);
-    info->set_ingot(12);
-    info->set_goods6(3);
-    for (int room = 0; room < 5; ++room) {
-        info->add_min_inroom_coin(room * 1000);
-        info->add_ante_room_coin(10 * (room + 1));
-        info->add_max_inroom_coin(room * 1000 + 999);
-    }
-    return FakeGameServer::frame(102, 100, answer.SerializePartialAsString());
-}
-
-inline std::string lobbyAnswer(int reconnType) {
-    Ans_S_LOGIN_LOBBY answer;
-    answer.set_reconn_type(reconnType);
-    OnlineInfo* room = answer.add_online_info();
-    room->set_ilevel(2);
-    room->set_icount(40);
-    room = answer.add_online_info();
-    room->set_ilevel(500);  // no such room
-    room->set_icount(9);
-    return FakeGameServer::frame(822, 102, answer.SerializeAsString());
-}
+using testsupport::lobbyAnswer;
+using testsupport::loginAnswer;
+using testsupport::rawResult;
 
 // The session flags and the login record of the data store back to a fresh start.
 inline void resetStore() {

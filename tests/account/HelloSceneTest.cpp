@@ -38,6 +38,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeHttpServer.h"
+#include "support/ServerAnswers.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
 #include "ted.pb.h"
@@ -64,34 +65,11 @@ using accounttest::lobbyAnswer;
 using accounttest::loginAnswer;
 using testsupport::FakeGameServer;
 using testsupport::HttpAnswer;
+using testsupport::versionEntry;
 
-std::string b64(const std::string& text) {
-    std::string out;
-    base64_encode(text.data(), static_cast<int>(text.size()), out);
-    return out;
-}
-
-// One version-check entry of seven children; `fields` below seven makes a short entry.
-std::string entryXml(int type, const std::string& host, const std::string& port, const std::string& url = "",
-                     const std::string& key = "", const std::string& text = "", int fields = 7) {
-    const std::string values[7] = {key, url, std::to_string(type), "x", b64(host), b64(port), text};
-    const char* names[7] = {"verkey", "url", "type", "size", "ip", "port", "text"};
-    std::string xml = "<item>";
-    for (int i = 0; i < fields; ++i) xml += std::string("<") + names[i] + ">" + values[i] + "</" + names[i] + ">";
-    return xml + "</item>";
-}
-
-std::string versionXml(const std::string& entries) { return "<?xml version=\"1.0\"?><root>" + entries + "</root>"; }
-
-std::string registrationAnswer(int result, const std::string& account = "pk000123",
-                               const std::string& password = "pw456789") {
-    Ans_S_LOGIN_CLIENT_FAST_REG answer;
-    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(result));
-    answer.set_user_account(account);
-    answer.set_password(password);
-    answer.set_passexsword(0);
-    return FakeGameServer::frame(101, 100, answer.SerializeAsString());
-}
+using testsupport::registrationAnswer;
+const auto& b64 = testsupport::loginBase64;
+using testsupport::versionXml;
 
 // The client started as the host app starts it, with the version check pointed at a fake web
 // host and the server address it hands out pointing at a fake game server.
@@ -105,7 +83,7 @@ protected:
             if (answers.size() > 1) answers.pop_front();
             return answer;
         });
-        setVersionAnswer({200, versionXml(entryXml(0, "127.0.0.1", std::to_string(server.port())))});
+        setVersionAnswer({200, versionXml(versionEntry(0, "127.0.0.1", std::to_string(server.port())))});
         resetStore();
         deviceAnswers(harness.host());
     }
@@ -147,7 +125,7 @@ protected:
         return versionAnswered(1) && connected();
     }
     static std::string fullEntryFor(int port) {
-        return entryXml(0, "127.0.0.1", std::to_string(port));
+        return versionEntry(0, "127.0.0.1", std::to_string(port));
     }
 
     void TearDown() override {
@@ -534,14 +512,14 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"forced", 200, versionXml(fullEntry(2)), Outcome::Prompt, NetVersionUpdate::kForced, true},
         VersionCase{"maintenance", 200, versionXml(fullEntry(3)), Outcome::Prompt, NetVersionUpdate::kMaintenance},
         VersionCase{"last_entry_wins", 200, versionXml(fullEntry(1) + fullEntry(0)), Outcome::GoesOn},
-        VersionCase{"short_entry_skipped", 200, versionXml(entryXml(1, "127.0.0.1", "1", "", "", "", 6) + fullEntry(0)),
+        VersionCase{"short_entry_skipped", 200, versionXml(versionEntry(1, "127.0.0.1", "1", "", "", "", 6) + fullEntry(0)),
                     Outcome::GoesOn},
         VersionCase{"server_error", 500, versionXml(fullEntry(0)), Outcome::Retries},
         VersionCase{"empty_body", 200, "", Outcome::Retries},
         VersionCase{"no_root", 200, "<?xml version=\"1.0\"?>", Outcome::Retries},
         VersionCase{"not_xml", 200, "service closed", Outcome::Retries},
         VersionCase{"no_entry", 200, versionXml(""), Outcome::Retries},
-        VersionCase{"only_short_entries", 200, versionXml(entryXml(0, "127.0.0.1", "7000", "", "", "", 6)),
+        VersionCase{"only_short_entries", 200, versionXml(versionEntry(0, "127.0.0.1", "7000", "", "", "", 6)),
                     Outcome::Retries},
         VersionCase{"host_name", 200, versionXml(fullEntry(0, b64("evil.example"))), Outcome::Retries},
         VersionCase{"host_too_long", 200, versionXml(fullEntry(0, b64(std::string(40, '1')))), Outcome::Retries},
