@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/ActivityHosts.h"
-#include "core/AppDelegate.h"
+#include "application/AppDelegate.h"
 #include "engine/FileUtils.h"
 #include "platform/JavaHost.h"
 #include "platform/LocalJavaHost.h"

@@ -1,6 +1,6 @@
 #include "ClientStart.h"
 
-#include "core/AppDelegate.h"
+#include "application/AppDelegate.h"
 #include "engine/Director.h"
 
 namespace app {

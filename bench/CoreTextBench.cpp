@@ -1,5 +1,5 @@
 // Cost of the per-label text helpers: each conversion opens and closes a converter.
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 

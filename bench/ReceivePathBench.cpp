@@ -8,7 +8,7 @@
 #include "engine/NotificationCenter.h"
 #include "net/BSDSocketTest.h"
 #include "net/CQZNetMsg.h"
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 #include "net/ReceiveThread.h"
 #include "net/TreatyAnalysis.h"
 

@@ -1,4 +1,6 @@
-# pdk_source_library(NAME DIR [LIBS ...]): a static library from every .cpp below DIR.
+# pdk_source_library(NAME DIR [LIBS ...] [INCLUDES ...]): a static library from every .cpp below DIR.
+# Its headers are reachable as "<folder of DIR>/<header>" and nothing else of the source tree: the
+# library exports an include root of its own that holds only a link to DIR.
 function(pdk_source_library name dir)
   cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
@@ -6,7 +8,13 @@ function(pdk_source_library name dir)
     set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
     file(TOUCH ${sources})
   endif()
+  get_filename_component(folder ${dir} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${dir} ${root}/${folder} SYMBOLIC)
+  endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${dir} ${ARG_INCLUDES})
+  target_include_directories(${name} PUBLIC ${root} ${ARG_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()

@@ -1,8 +1,8 @@
 #include "account/AccountForm.h"
 
-#include "core/Alert.h"
-#include "core/MouseSprite.h"
-#include "core/Global.h"
+#include "widgets/Alert.h"
+#include "widgets/MouseSprite.h"
+#include "widgets/Global.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"

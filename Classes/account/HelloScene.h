@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/NetVersionUpdate.h"
-#include "core/ALertCustomNewDelegate.h"
+#include "widgets/ALertCustomNewDelegate.h"
 #include "engine/Layer.h"
 
 #include <functional>

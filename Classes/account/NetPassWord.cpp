@@ -2,7 +2,7 @@
 
 #include "account/AccountForm.h"
 #include "account/AccountLinks.h"
-#include "core/Alert.h"
+#include "widgets/Alert.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ALertCustomNewDelegate.h"
+#include "widgets/ALertCustomNewDelegate.h"
 #include "engine/Layer.h"
 #include "engine/TableView.h"
 #include "engine/TextFieldTTF.h"
-#include "net/FixedRecords.h"
+#include "model/FixedRecords.h"
 
 #include <array>
 #include <cstdint>

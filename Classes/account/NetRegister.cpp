@@ -4,7 +4,7 @@
 #include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/databaseoperate.h"

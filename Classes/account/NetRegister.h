@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ALertCustomNewDelegate.h"
+#include "widgets/ALertCustomNewDelegate.h"
 #include "engine/Layer.h"
 #include "engine/TextFieldTTF.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ALertCustomNewDelegate.h"
+#include "widgets/ALertCustomNewDelegate.h"
 #include "engine/Layer.h"
 #include "engine/TextFieldTTF.h"
-#include "net/FixedRecords.h"
+#include "model/FixedRecords.h"
 
 #include <array>
 #include <cstddef>

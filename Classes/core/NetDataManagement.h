@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/LoginRecord.h"
+#include "model/LoginRecord.h"
 
 #include <array>
 #include <atomic>

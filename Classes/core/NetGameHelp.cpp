@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
-#include "net/FixedRecords.h"
+#include "model/FixedRecords.h"
 #include "platform/JavaHost.h"
 #include "ted.pb.h"
 

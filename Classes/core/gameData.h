@@ -2,7 +2,7 @@
 
 #include "engine/Array.h"
 #include "engine/Ref.h"
-#include "table/Poker.h"
+#include "model/Poker.h"
 
 #include <array>
 #include <atomic>

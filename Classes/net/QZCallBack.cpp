@@ -1,7 +1,7 @@
 #include "net/QZCallBack.h"
 
-#include "core/Alert.h"
-#include "core/Global.h"
+#include "widgets/Alert.h"
+#include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"

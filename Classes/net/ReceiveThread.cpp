@@ -6,7 +6,7 @@
 #include "engine/Director.h"
 #include "net/CQZNetMsg.h"
 #include "net/HeartbeatPacket.h"
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 #include "net/QZCallBack.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"

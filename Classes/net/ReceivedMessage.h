@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 
 #include <google/protobuf/message.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 
 #include <cstddef>
 #include <deque>

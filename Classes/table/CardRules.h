@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/CardType.h"
-#include "table/Poker.h"
+#include "model/Poker.h"
 
 // Marks a seat that is not at the table.
 constexpr int kNoSeat = -1;

@@ -1,6 +1,6 @@
 #include <jni.h>
 
-#include "core/AppDelegate.h"
+#include "application/AppDelegate.h"
 
 // The renderer created its GL surface: the first time the application starts, later times the
 // GL state is restored.

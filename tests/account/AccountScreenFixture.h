@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/AccountLinks.h"
-#include "core/Alert.h"
+#include "widgets/Alert.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
 #include "core/databaseoperate.h"

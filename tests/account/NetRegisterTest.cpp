@@ -2,7 +2,7 @@
 
 #include "account/NetGameLogon.h"
 #include "account/NetRegister.h"
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetGameHelp.h"
 #include "core/databaseoperate.h"
 #include "engine/SettingsStore.h"

@@ -1,7 +1,7 @@
 #include "AccountScreenFixture.h"
 
 #include "account/NetSetNewPassWord.h"
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetGameHelp.h"
 
 namespace accounttest {

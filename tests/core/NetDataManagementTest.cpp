@@ -1,13 +1,13 @@
-#include "CoreFixture.h"
+#include "support/CoreFixture.h"
 
 #include "Match.pb.h"
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/SettingsStore.h"
-#include "net/FixedRecords.h"
+#include "model/FixedRecords.h"
 #include "ted.pb.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 

@@ -1,6 +1,6 @@
 #include "SessionFixture.h"
 
-#include "core/Alert.h"
+#include "widgets/Alert.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "ted.pb.h"

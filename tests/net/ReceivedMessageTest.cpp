@@ -1,5 +1,5 @@
 #include "engine/Log.h"
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 #include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "support/FakeGameServer.h"

@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "net/BSDSocketTest.h"
 #include "net/HeartbeatPacket.h"
-#include "net/MsgBuffer.h"
+#include "model/MsgBuffer.h"
 #include "net/QZCallBack.h"
 #include "net/SessionLinks.h"
 #include "net/SessionWorkers.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/Alert.h"
+#include "widgets/Alert.h"
 #include "core/JavaCallbacks.h"
 #include "engine/AudioEngine.h"
 #include "engine/CredentialStore.h"

@@ -2,7 +2,7 @@
 
 #include "account/HelloScene.h"
 #include "core/ActivityHosts.h"
-#include "core/AppDelegate.h"
+#include "application/AppDelegate.h"
 #include "core/Util.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -13,7 +13,7 @@
 #include "net/TreatyAnalysis.h"
 #include "support/ProcessState.h"
 #include "support/ServerAnswers.h"
-#include "core/Alert.h"
+#include "widgets/Alert.h"
 
 #include <thread>
 

@@ -2,7 +2,7 @@
 
 #include "account/AccountLinks.h"
 #include "core/ActivityHosts.h"
-#include "core/Global.h"
+#include "widgets/Global.h"
 #include "core/NetDataManagement.h"
 #include "core/databaseoperate.h"
 #include "core/gameData.h"

@@ -1,4 +1,4 @@
-#include "CardNotation.h"
+#include "support/CardNotation.h"
 #include "table/CardSplitter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every proposal of the hint engine, played, is accepted by the legality check against the same
 // desk: over simulated three-seat games of random deals and over every desk type.
 
-#include "CardNotation.h"
+#include "support/CardNotation.h"
 #include "table/HintEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CardNotation.h"
+#include "support/CardNotation.h"
 #include "table/HintEngine.h"
 
 #include <gtest/gtest.h>

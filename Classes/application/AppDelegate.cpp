@@ -1,0 +1,110 @@
+#include "application/AppDelegate.h"
+
+#include "account/AccountForm.h"
+#include "account/HelloScene.h"
+#include "account/NetGameLogon.h"
+#include "widgets/Global.h"
+#include "widgets/MessageTip.h"
+#include "core/MyLog.h"
+#include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
+#include "core/Util.h"
+#include "core/gameData.h"
+#include "engine/AudioEngine.h"
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/NetWholeInfo.h"
+#include "net/BSDSocketTest.h"
+#include "net/HeartbeatPacket.h"
+#include "net/QZCallBack.h"
+#include "net/SessionLinks.h"
+#include "net/SessionWorkers.h"
+#include "net/TreatyAnalysis.h"
+#include "platform/Analytics.h"
+#include "tournament/PlaygroundManage.h"
+
+#include <memory>
+
+std::string AppDelegate::analyticsKey = platform::Analytics::buildAppKey();
+
+namespace {
+
+std::unique_ptr<AppDelegate> application;
+
+}  // namespace
+
+bool AppDelegate::nativeInit(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!application) {
+        director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        application = std::make_unique<AppDelegate>();
+        application->run();
+        return true;
+    }
+    engine::TextureCache::getInstance()->reloadAllTextures();
+    engine::NotificationCenter::getInstance()->postNotification(kForegroundNotification);
+    return false;
+}
+
+void AppDelegate::destroyApplication() { application.reset(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    const std::string channel = NetGameHelp::getFromJava("getdataCid");
+    platform::Analytics::start(analyticsKey, channel);
+
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    store->effectsOff = settings->getBoolForKey("soundeffclosed", false);
+    store->musicOff = settings->getBoolForKey("soundclosed", false);
+    engine::AudioEngine::getInstance()->setBackgroundMusicVolume(settings->getFloatForKey("soundV", 0.5f));
+    engine::AudioEngine::getInstance()->setEffectsVolume(settings->getFloatForKey("soundEV", 0.5f));
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 30);
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    installSessionLinks();
+    director->runWithScene(HelloScene::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    platform::Analytics::enterBackground();
+    Global::pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    platform::Analytics::enterForeground();
+    gameData::sharedGameData()->isInTwoPage = false;
+    if (NetDataManagement::shareDateMange()->isLoggedIn) Global::resumeMusic();
+}
+
+AppDelegate::~AppDelegate() {
+    // The workers read the game state and the connection: they end (a blocked read is woken by
+    // shutting the socket down) before either is freed.
+    if (!BSDSocketTest::stopSession(kWorkerWait)) MyLog("shutdown", "workers still running", SessionWorkers::running());
+
+    Global::removeAllEffect();
+    gameData::end();
+    BSDSocketTest::GetSocketInstanceEND();
+    TreatyAnalysis::sharedTreatyAnalysisEND();
+    PlaygroundManage::endPlayGroundManage();
+}
+
+void AppDelegate::installSessionLinks() {
+    SessionLinks& links = SessionLinks::get();
+    links.openLoginDialog = [] { engine::Director::getInstance()->replaceScene(NetGameLogon::scene()); };
+    links.stopMusic = [] { Global::stopMusic(); };
+    links.createWholeInfo = [] { NetWholeInfo::createshare(); };
+    links.openLobby = [] { engine::Director::getInstance()->replaceScene(MainFaceNew::createScene()); };
+    links.setTournamentIndex = [](int index) { PlaygroundManage::sharedPlayGroundManage()->selectIndex = index; };
+    links.setTournamentRound = [](int round) {
+        PlaygroundManage::sharedPlayGroundManage()->roundNum = static_cast<std::uint32_t>(round);
+    };
+    links.showToast = [](const std::string& text) { MessageTip::sharedMessageTip()->setString(Util::a2u(text)); };
+    links.accountName = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedAccount); };
+    links.accountPassword = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedPassword); };
+}

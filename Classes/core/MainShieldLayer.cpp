@@ -1,8 +1,0 @@
-#include "core/MainShieldLayer.h"
-
-#include "engine/Director.h"
-#include "engine/TouchDispatcher.h"
-
-void MainShieldLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}

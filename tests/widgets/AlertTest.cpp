@@ -1,0 +1,235 @@
+#include "widgets/Alert.h"
+#include "core/Util.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingDelegate : public ALertCustomNewDelegate {
+public:
+    void touchInSureButton(int tag) override { heard.push_back("sure " + std::to_string(tag)); }
+    void touchInCanleButton(int tag) override { heard.push_back("cancel " + std::to_string(tag)); }
+    void closeMyself() override { heard.push_back("close"); }
+    std::vector<std::string> heard;
+};
+
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "alert-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        std::ofstream(root_ / "images.txt") << "alert/backbg.png 200 120\n"
+                                               "gameRunning/huanzhuo.png 120 50\n"
+                                               "gameRunning/huanzhuo2.png 120 50\n"
+                                               "gameRunning/zb-01.png 120 50\n"
+                                               "gameRunning/zb-02.png 120 50\n"
+                                               "gameOver/close.png 40 40\n";
+        engine::FileUtils::getInstance()->setResourceRoot(root_.string() + "/");
+        engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        frame();
+    }
+    void TearDown() override {
+        engine::Director::reset();
+        engine::FileUtils::resetInstance();
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    static void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoopStep();
+    }
+    // Builds and shows an alert; the slide-in is over when it returns.
+    Alert* show(const std::string& utf8Content, int mode, ALertCustomNewDelegate* delegate = nullptr) {
+        Alert* alert = Alert::create();
+        alert->setContent(Util::u2a(utf8Content));
+        alert->buttonMode = mode;
+        alert->alertDelegate = delegate;
+        alert->bulidTheAlert();
+        scene->addChild(alert);
+        frame(20);
+        return alert;
+    }
+    static engine::Scale9Sprite* panelOf(Alert* alert) {
+        return dynamic_cast<engine::Scale9Sprite*>(alert->getChildren().at(0));
+    }
+    static std::vector<engine::LabelTTF*> labelsOf(engine::Node* node) {
+        std::vector<engine::LabelTTF*> labels;
+        for (auto* child : node->getChildren()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) labels.push_back(label);
+        }
+        return labels;
+    }
+    // Menu items of the panel: the caption (UTF-8) and the x of each.
+    static std::vector<std::pair<std::string, float>> buttonsOf(Alert* alert) {
+        std::vector<std::pair<std::string, float>> buttons;
+        for (auto* child : panelOf(alert)->getChildren()) {
+            auto* menu = dynamic_cast<engine::Menu*>(child);
+            if (menu == nullptr) continue;
+            for (auto* item : menu->getChildren()) {
+                const auto labels = labelsOf(item);
+                buttons.emplace_back(labels.empty() ? "" : labels[0]->getString(), item->getPositionX());
+            }
+        }
+        return buttons;
+    }
+    static engine::Vec2 centreOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    }
+    static engine::Node* buttonWithCaption(Alert* alert, const std::string& caption) {
+        for (auto* child : panelOf(alert)->getChildren()) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
+                for (auto* item : menu->getChildren()) {
+                    const auto labels = labelsOf(item);
+                    if (!labels.empty() && labels[0]->getString() == caption) return item;
+                }
+            }
+        }
+        return nullptr;
+    }
+    static void tap(engine::Vec2 point) {
+        engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point);
+    }
+
+    engine::Scene* scene = nullptr;
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST_F(AlertTest, EmptyMessageGivesTheSmallestPanelWithoutLabels) {
+    Alert* alert = show("", 0);
+    auto* panel = panelOf(alert);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getContentSize().width, 360);
+    EXPECT_EQ(panel->getContentSize().height, 150);
+    EXPECT_TRUE(labelsOf(panel).empty());  // neither title nor message
+    EXPECT_EQ(panel->getPosition(), engine::Vec2(400, 240));
+    EXPECT_EQ(alert->getZOrder(), Alert::kZOrder);
+}
+
+TEST_F(AlertTest, LongMessageWrapsLeftAlignedAndShortOneIsCentred) {
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "\xE7\xBD\x91";  // 网, 20 points wide at 20 points
+    Alert* wrapped = show(wide, 0);
+    EXPECT_TRUE(wrapped->multiLine);
+    EXPECT_EQ(wrapped->contentWidth, 400);
+    auto labels = labelsOf(panelOf(wrapped));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->getHorizontalAlignment(), engine::TextHAlignment::Left);
+    EXPECT_EQ(wrapped->contentHeight, 2 * 25);  // two lines of 20-point text
+    EXPECT_EQ(labels[0]->getLines().size(), 2u);
+
+    Alert* oneLine = show("\xE7\xBD\x91\xE7\xBB\x9C", 0);
+    EXPECT_FALSE(oneLine->multiLine);
+    EXPECT_EQ(oneLine->contentWidth, 300);
+    labels = labelsOf(panelOf(oneLine));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->getHorizontalAlignment(), engine::TextHAlignment::Center);
+}
+
+TEST_F(AlertTest, TitleLabelOnlyWithATitle) {
+    Alert* alert = Alert::create();
+    alert->setTitle(Util::u2a("系统提示"));
+    alert->setContent("abc");
+    alert->bulidTheAlert();
+    scene->addChild(alert);
+    const auto labels = labelsOf(panelOf(alert));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->getString(), "系统提示");
+}
+
+TEST_F(AlertTest, ButtonModesPlaceSureAndCancel) {
+    struct Case {
+        int mode;
+        std::vector<std::pair<std::string, float>> buttons;  // panel 360 wide
+    };
+    const Case cases[] = {
+        {0, {{"确定", 180}}},
+        {1, {{"取消", 180}}},
+        {2, {{"确定", 105}, {"取消", 255}}},
+        {3, {{"确定", 255}, {"取消", 105}}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        Alert* alert = show("", c.mode);
+        EXPECT_EQ(buttonsOf(alert), c.buttons) << c.mode;
+        alert->removeFromParent();
+    }
+}
+
+TEST_F(AlertTest, ChoicesReachTheDelegateWithTheTagBeforeRemoval) {
+    RecordingDelegate delegate;
+    engine::RefPtr<Alert> alert = show("", 2, &delegate);
+    tap(centreOf(buttonWithCaption(alert.get(), "确定")));
+    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"sure -1"}));
+    EXPECT_EQ(alert->getParent(), nullptr);
+
+    alert = show("", 2, &delegate);
+    alert->setTag(42);
+    tap(centreOf(buttonWithCaption(alert.get(), "取消")));
+    EXPECT_EQ(delegate.heard.back(), "cancel 42");
+
+    alert = Alert::create();
+    alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
+    alert->alertDelegate = &delegate;
+    alert->bulidTheAlert();
+    scene->addChild(alert.get());
+    frame(20);
+    alert->onClsoeMyself(nullptr);
+    EXPECT_EQ(delegate.heard.back(), "close");
+}
+
+TEST_F(AlertTest, WithoutDelegateAButtonOnlyCloses) {
+    Alert* alert = show("", 0);
+    engine::RefPtr<Alert> keep(alert);
+    tap(centreOf(buttonWithCaption(alert, "确定")));
+    EXPECT_EQ(alert->getParent(), nullptr);
+}
+
+TEST_F(AlertTest, TouchesOutsideThePanelReachNothingBelow) {
+    int pressed = 0;
+    auto* item = engine::MenuItem::create([&pressed](engine::Ref*) { ++pressed; });
+    item->setContentSize(engine::Size(40, 40));
+    item->setPosition(30, 30);
+    auto* menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+    frame();
+    tap(engine::Vec2(30, 30));
+    ASSERT_EQ(pressed, 1);
+
+    Alert* alert = show("", 0);
+    tap(engine::Vec2(30, 30));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_NE(alert->getParent(), nullptr);
+}
+
+TEST_F(AlertTest, CopiesAreCutAtACharacterBoundary) {
+    char field[8];
+    Alert::copyField(field, Util::u2a("一二三四"));  // 8 GBK bytes into 7
+    EXPECT_EQ(std::strlen(field), 6u);
+    Alert::copyField(field, "ab" + Util::u2a("一二三"));
+    EXPECT_EQ(std::strlen(field), 6u);
+    Alert::copyField(field, "abcdefghij");
+    EXPECT_EQ(std::string(field), "abcdefg");
+}
+
+}  // namespace
