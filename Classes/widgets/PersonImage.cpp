@@ -27,6 +27,12 @@ bool isSeat(int seat) { return seat >= 0 && static_cast<std::size_t>(seat) < kSe
 
 int ownUserId() { return NetDataManagement::shareDateMange()->loginRecord.body.user_id; }
 
+NetDataManagement::SeatHeadImage& clearSeatSlot(int seat) {
+    NetDataManagement::SeatHeadImage& slot = NetDataManagement::shareDateMange()->seatHeadImage[seat];
+    slot = NetDataManagement::SeatHeadImage{};
+    return slot;
+}
+
 }  // namespace
 
 PersonImage* PersonImage::create() {
@@ -64,6 +70,8 @@ std::string PersonImage::downloadUrl(int userId, const std::string& imageId) {
 void PersonImage::updateImage(const std::string& imageId, int sex, int userId, int seat, bool refresh) {
     personSeat = seat;
     refreshSeat = refresh;
+    // A new occupant: until its own picture arrives, the slot stands for nobody.
+    if (refresh && isSeat(seat)) clearSeatSlot(seat);
     const std::string id = checkedImageId(imageId);
 
     if (isSeat(seat) && !refresh && id.size() >= kShortestSeatId && userId != ownUserId()) {
@@ -157,8 +165,7 @@ void PersonImage::onDownloaded(engine::HttpResponse& response, Destination desti
         if (!friendCachePath.empty()) files->writeFile(friendCachePath, body);
     } else {
         if (refreshSeat && isSeat(personSeat) && body.size() <= NetDataManagement::kHeadImageBytes) {
-            NetDataManagement::SeatHeadImage& slot = NetDataManagement::shareDateMange()->seatHeadImage[personSeat];
-            slot = NetDataManagement::SeatHeadImage{};
+            NetDataManagement::SeatHeadImage& slot = clearSeatSlot(personSeat);
             std::memcpy(slot.bytes, body.data(), body.size());
             slot.length = static_cast<std::int32_t>(body.size());
         }

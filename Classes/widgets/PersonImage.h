@@ -29,8 +29,9 @@ public:
     bool init() override;
 
     // A player's picture; `seat` is the table seat 0-2 whose cache slot belongs to this player,
-    // or kNoSeat. With `refresh` the seat cache is skipped and a downloaded picture is stored in
-    // the seat's slot. Sex 0 shows the women's icon, 1 the men's, other values keep the shown one.
+    // or kNoSeat. With `refresh` the seat's slot is emptied at once and a downloaded picture that
+    // fits is stored in it, so a failed or oversized refresh leaves no other player's picture there.
+    // Sex 0 shows the women's icon, 1 the men's, other values keep the shown one.
     void updateImage(const std::string& imageId, int sex, int userId, int seat, bool refresh);
     // A friend's picture through the Java host's picture cache; a non-zero sex shows the men's icon.
     void updateMyfriend(const std::string& imageId, int sex, int userId);

@@ -167,16 +167,36 @@ TEST_F(PersonImageTest, OtherPlayersDownloadIsNotWrittenButARefreshFillsTheSeatS
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-TEST_F(PersonImageTest, PictureLargerThanASlotIsShownButNotKept) {
+TEST_F(PersonImageTest, RefreshThatKeepsNothingLeavesNoOtherPlayerInTheSeat) {
+    struct Case {
+        const char* what;
+        const char* imageId;
+        int status;           // of the download; 0: the id is rejected and nothing is fetched
+        std::string body;
+        engine::Size shownByRefresh;
+    };
     const std::string large = pictureBytes(9, 3) + std::string(NetDataManagement::kHeadImageBytes, '\0');
-    serve("large01", 200, large);
-    fillSeat(1, pictureBytes(11, 4));
-    PersonImage* head = addHead();
-    head->updateImage("large01", 1, kOtherUserId, 1, true);
-    deliver();
-    EXPECT_EQ(head->getContentSize(), engine::Size(9, 3));
-    EXPECT_EQ(store()->seatHeadImage[1].length, static_cast<std::int32_t>(pictureBytes(11, 4).size()))
-        << "the older copy stays";
+    const Case cases[] = {
+        {"larger than a slot", "large01", 200, large, engine::Size(9, 3)},
+        {"failed download", "gone0001", 404, "not here", kDefaultIconSize},
+        {"rejected id", "bad/id01", 0, "", kDefaultIconSize},
+    };
+    for (const Case& c : cases) {
+        if (c.status != 0) serve(c.imageId, c.status, c.body);
+        fillSeat(1, pictureBytes(11, 4));  // the previous occupant's picture
+        PersonImage* seat = addHead();
+        seat->updateImage(c.imageId, 1, kOtherUserId, 1, true);
+        if (c.status != 0) deliver();
+        EXPECT_EQ(seat->getContentSize(), c.shownByRefresh) << c.what;
+        EXPECT_EQ(store()->seatHeadImage[1].bytes[0], 0) << c.what;
+        EXPECT_EQ(store()->seatHeadImage[1].length, 0) << c.what;
+
+        // The player card of the new occupant shows the default icon, never the previous occupant.
+        PersonImage* card = addHead();
+        card->updateImage(c.imageId, 1, kOtherUserId, 1, false);
+        EXPECT_EQ(card->getContentSize(), kDefaultIconSize) << c.what;
+        if (c.status != 0) deliver();
+    }
 }
 
 TEST_F(PersonImageTest, FailedOrUndecodableDownloadLeavesTheDefaultIcon) {
