@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kMaxDigits = 20;
 
+// high - low for low <= high; exact over the whole 64-bit range.
+std::uint64_t distanceBetween(std::int64_t low, std::int64_t high) {
+    return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+}
+
 }  // namespace
 
 trendsNum* trendsNum::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
@@ -36,9 +41,11 @@ void trendsNum::setTime(float seconds) {
         stepNumber = 0;
         return;
     }
-    // The distance in single precision, as the pace has always been computed.
-    const float distance = static_cast<float>(targetNumber) - static_cast<float>(shownNumber());
-    const double step = static_cast<double>(distance) * 0.1 / seconds;
+    const std::int64_t current = shownNumber();
+    // The distance as one 64-bit difference, converted once.
+    const double distance = targetNumber >= current ? static_cast<double>(distanceBetween(current, targetNumber))
+                                                    : -static_cast<double>(distanceBetween(targetNumber, current));
+    const double step = distance * 0.1 / seconds;
     constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2);
     stepNumber = std::isfinite(step) && std::fabs(step) < kLimit ? static_cast<std::int64_t>(step) : 0;
 }
@@ -47,15 +54,18 @@ void trendsNum::setDigit(int digits) { digitWidth = digits < 1 ? 1 : (digits > k
 
 void trendsNum::update(float) {
     const std::int64_t current = shownNumber();
-    if (current >= targetNumber) {
+    if (current == targetNumber) {
         unscheduleUpdate();
         return;
     }
-    // A step of 0 (or one that would not move up) goes straight to the target.
-    const std::int64_t remaining = static_cast<std::int64_t>(static_cast<std::uint64_t>(targetNumber) -
-                                                             static_cast<std::uint64_t>(current));
-    const std::int64_t next =
-        stepNumber <= 0 || remaining <= 0 || stepNumber >= remaining ? targetNumber : current + stepNumber;
+    const bool up = current < targetNumber;
+    const std::uint64_t remaining =
+        up ? distanceBetween(current, targetNumber) : distanceBetween(targetNumber, current);
+    // A step of 0, or one pointing away from the target, goes straight to the target.
+    const bool towards = up ? stepNumber > 0 : stepNumber < 0;
+    const std::uint64_t stride =
+        towards ? (up ? static_cast<std::uint64_t>(stepNumber) : static_cast<std::uint64_t>(-stepNumber)) : 0;
+    const std::int64_t next = stride == 0 || stride >= remaining ? targetNumber : current + stepNumber;
     char text[32];
     std::snprintf(text, sizeof text, "%0*" PRId64, digitWidth, next);
     setString(text);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// A digit-atlas label that counts its shown number up to a target, one step per frame.
+// A digit-atlas label that counts its shown number up or down to a target, one step per frame.
 // setNum starts the counting; setTime (called after it) sets the pace: a tenth of the distance
-// divided by the time, per frame. A target not above the shown number stops the counting and
-// leaves the number shown. setString shows a value at once. Main thread.
+// divided by the time, per frame, the last step ending on the target. A target equal to the
+// shown number stops the counting. setString shows a value at once. Main thread.
 class trendsNum : public engine::LabelAtlas {
 public:
     static trendsNum* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,

@@ -1,4 +1,4 @@
-// The counting digit label: pace, padding, targets below the shown number and odd times.
+// The counting digit label: pace up and down, padding and odd times.
 #include "widgets/trendsNum.h"
 #include "support/ClientHarness.h"
 #include "support/TempDirectory.h"
@@ -39,28 +39,50 @@ protected:
     engine::Scene* scene = engine::Scene::create();
 };
 
-TEST_F(trendsNumTest, CountsUpByATenthOfTheDistanceOverTheTimeEachFrame) {
-    trendsNum* number = label("0");
-    number->setNum(1000);
-    number->setTime(8);
-    harness.advanceFrames(1);
-    EXPECT_EQ(number->getString(), "12");
-    harness.advanceFrames(1);
-    EXPECT_EQ(number->getString(), "24");
-    harness.advanceFrames(82);
-    EXPECT_EQ(number->getString(), "1000") << "the last step stops at the target";
-    harness.advanceFrames(5);
-    EXPECT_EQ(number->getString(), "1000");
+TEST_F(trendsNumTest, CountsUpOrDownByATenthOfTheDistanceOverTheTimeEachFrame) {
+    struct Case {
+        const char* from;
+        std::int64_t to;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"0", 1000, "12", "24"}, {"1000", 0, "988", "976"}};
+    for (const Case& c : cases) {
+        trendsNum* number = label(c.from);
+        number->setNum(c.to);
+        number->setTime(8);
+        harness.advanceFrames(1);
+        EXPECT_EQ(number->getString(), c.first);
+        harness.advanceFrames(1);
+        EXPECT_EQ(number->getString(), c.second);
+        harness.advanceFrames(82);
+        EXPECT_EQ(number->getString(), std::to_string(c.to)) << "the last step stops at the target";
+        harness.advanceFrames(5);
+        EXPECT_EQ(number->getString(), std::to_string(c.to));
+    }
 }
 
-TEST_F(trendsNumTest, TargetNotAboveTheShownNumberLeavesItShown) {
-    const std::pair<const char*, std::int64_t> cases[] = {{"10", 5}, {"10", 10}, {"-3", -8}};
-    for (const auto& [text, target] : cases) {
-        trendsNum* number = label(text);
-        number->setNum(target);
-        number->setTime(8);
-        harness.advanceFrames(3);
-        EXPECT_EQ(number->getString(), text) << target;
+TEST_F(trendsNumTest, StepComesFromTheExactDistance) {
+    struct Case {
+        const char* shown;
+        std::int64_t target;
+        float seconds;
+        const char* afterOneFrame;
+    };
+    const Case cases[] = {
+        {"123456789", 123456889, 1, "123456799"},  // 10 per frame; single precision gave 9
+        {"123456889", 123456789, 1, "123456879"},
+        {"9007199254740993", 9007199254741093, 1, "9007199254741003"},
+        {"10", 5, 8, "5"},    // a step below 1 goes straight to the target, either way
+        {"-3", -8, 8, "-8"},
+        {"10", 10, 8, "10"},  // nothing to count
+    };
+    for (const Case& c : cases) {
+        trendsNum* number = label(c.shown);
+        number->setNum(c.target);
+        number->setTime(c.seconds);
+        harness.advanceFrames(1);
+        EXPECT_EQ(number->getString(), c.afterOneFrame) << c.shown << " to " << c.target;
     }
 }
 
@@ -91,10 +113,15 @@ TEST_F(trendsNumTest, HugeDistanceOrTinyTimeStillEndsOnTheTarget) {
     trendsNum* slow = label("0");
     slow->setNum(top);
     slow->setTime(0.5f);
+    const std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+    trendsNum* down = label(std::to_string(top));
+    down->setNum(bottom);
+    down->setTime(0.5f);
     harness.advanceFrames(1);
     EXPECT_EQ(far->getString(), std::to_string(top));
     harness.advanceFrames(30);
     EXPECT_EQ(slow->getString(), std::to_string(top)) << "a fifth of the distance per frame";
+    EXPECT_EQ(down->getString(), std::to_string(bottom));
 }
 
 TEST_F(trendsNumTest, SettingTheTextShowsAValueAtOnce) {
