@@ -34,10 +34,6 @@ public:
     static constexpr const char* kSavedAccount = "messageName";
     static constexpr const char* kSavedPassword = "password";
     static constexpr const char* kPendingPassword = "tempword";
-    // Main commands of the account requests.
-    static constexpr unsigned kMainLoad = 100;
-    static constexpr unsigned kMainDesk = 102;
-    static constexpr unsigned kMainMatch = 105;
 
     // The screen background, centred on the window.
     static engine::Sprite* addBackground(engine::Node* parent);

@@ -554,7 +554,8 @@ void HelloScene::sendFastRegistration() {
     registration.set_imei(orError(javaValue("getdataImei")));
     registration.set_imsi(javaValue("getdataImsi"));
     registration.set_cid(orError(javaValue("getdataCid")));
-    const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, AccountForm::kMainLoad, &registration);
+    const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, CommandTable::requestMain(SubCmd::FastRegister),
+                                            &registration);
     MyLog("HelloScene fast registration", "sent", sent);
 }
 
@@ -573,7 +574,7 @@ void HelloScene::sendLogin(const std::string& account, const std::string& passwo
     if (!version.empty() && !parseDecimal(version, 0, 4294967295L, versionCode)) versionCode = kDefaultVersionCode;
     login.set_version_code(static_cast<unsigned>(versionCode));
     BSDSocketTest::isContent = true;
-    const int sent = BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
+    const int sent = BSDSocketTest::sendMsg(SubCmd::Login, CommandTable::requestMain(SubCmd::Login), &login);
     MyLog("HelloScene login", "sent", sent);
 }
 
@@ -643,7 +644,7 @@ void HelloScene::answerLogin(engine::Ref* object) {
 
     Req_S_LOGIN_LOBBY lobby;
     lobby.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
-    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
+    BSDSocketTest::sendMsg(SubCmd::Lobby, CommandTable::requestMain(SubCmd::Lobby), &lobby);
 }
 
 void HelloScene::answerLobby(engine::Ref* object) {
@@ -662,7 +663,8 @@ void HelloScene::answerLobby(engine::Ref* object) {
         if (store->isNewAccount) {
             Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
             request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, AccountForm::kMainLoad, &request);
+            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay),
+                                   &request);
             databaseoperate::deleteTheRecordlin(kMessageTable);
         } else {
             director->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
@@ -682,7 +684,7 @@ void HelloScene::answerLobby(engine::Ref* object) {
         game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
     }
     director->replaceScene(Loading::scene(Loading::kToRoomTable));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
 }
 
 void HelloScene::answerContinueLogin(engine::Ref* object) {

@@ -229,7 +229,7 @@ void NetGameLogon::connected() {
 void NetGameLogon::sendLogin(const std::string& account, const std::string& password, const char* imeiFallback) {
     const Req_S_LOGIN_CLIENT_LOGININ login = AccountForm::loginRequest(account, password, imeiFallback, 0);
     BSDSocketTest::isContent = true;
-    BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
+    BSDSocketTest::sendMsg(SubCmd::Login, CommandTable::requestMain(SubCmd::Login), &login);
 }
 
 void NetGameLogon::handleMessageLogin(engine::Ref* object) {
@@ -274,7 +274,7 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
 
     Req_S_LOGIN_LOBBY lobby;
     lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
+    BSDSocketTest::sendMsg(SubCmd::Lobby, CommandTable::requestMain(SubCmd::Lobby), &lobby);
 }
 
 void NetGameLogon::answerLobby(engine::Ref* object) {
@@ -309,7 +309,7 @@ void NetGameLogon::answerLobby(engine::Ref* object) {
     game->standAlone = false;
     game->room_id = room;
     director->replaceScene(Loading::scene(1));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
 }
 
 void NetGameLogon::answerSnapshot(engine::Ref* object) {
@@ -324,7 +324,7 @@ void NetGameLogon::answerSnapshot(engine::Ref* object) {
     QZCallBack::prepareFromSnapshot(snapshot);
     engine::Director::getInstance()->replaceScene(
         engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, AccountForm::kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
     HeartbeatPacket::startHeartbeatPacket();
     deleteLogFile();
 }

@@ -262,7 +262,7 @@ void NetPassWord::confirm() {
     request.set_answer1(answerFields_[0]->getString());
     request.set_answer2(answerFields_[1]->getString());
     request.set_answer3(answerFields_[2]->getString());
-    BSDSocketTest::sendMsg(SubCmd::SecurityQuestions, AccountForm::kMainLoad, &request);
+    BSDSocketTest::sendMsg(SubCmd::SecurityQuestions, CommandTable::requestMain(SubCmd::SecurityQuestions), &request);
 }
 
 void NetPassWord::handleMessageLogin(engine::Ref* object) {

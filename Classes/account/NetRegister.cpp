@@ -201,7 +201,7 @@ void NetRegister::connected() {
     request.set_user_account(accountField_->getString());
     request.set_password(passwordField_->getString());
     BSDSocketTest::isContent = true;
-    BSDSocketTest::sendMsg(SubCmd::RegisterAccount, AccountForm::kMainLoad, &request);
+    BSDSocketTest::sendMsg(SubCmd::RegisterAccount, CommandTable::requestMain(SubCmd::RegisterAccount), &request);
 }
 
 void NetRegister::handleMessageLogin(engine::Ref* object) {
@@ -238,7 +238,7 @@ void NetRegister::answerRegistration(engine::Ref* object) {
     Req_S_LOGIN_CLIENT_LOGININ login = AccountForm::loginRequest(account, password, nullptr, kDefaultVersionCode);
     login.set_user_account(orError(login.user_account()));
     login.set_password(orError(login.password()));
-    BSDSocketTest::sendMsg(SubCmd::Login, AccountForm::kMainLoad, &login);
+    BSDSocketTest::sendMsg(SubCmd::Login, CommandTable::requestMain(SubCmd::Login), &login);
     Global::messageName = account;
     Global::password = password;
     HelloScene::saveStringToSD(account, "saveAccount");
@@ -265,7 +265,7 @@ void NetRegister::answerLogin(engine::Ref* object) {
     deleteLogFile();
     Req_S_LOGIN_LOBBY lobby;
     lobby.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-    BSDSocketTest::sendMsg(SubCmd::Lobby, AccountForm::kMainDesk, &lobby);
+    BSDSocketTest::sendMsg(SubCmd::Lobby, CommandTable::requestMain(SubCmd::Lobby), &lobby);
 }
 
 void NetRegister::answerLobby(engine::Ref* object) {
@@ -282,7 +282,7 @@ void NetRegister::answerLobby(engine::Ref* object) {
     if (store->isNewAccount) {
         Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
         request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-        BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, AccountForm::kMainLoad, &request);
+        BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay), &request);
     } else {
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
     }

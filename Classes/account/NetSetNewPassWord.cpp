@@ -162,7 +162,7 @@ void NetSetNewPassWord::confirm() {
     request.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
     request.set_oldpassword(NetGameHelp::myGameDecodeBase64(oldPassword));
     request.set_newpassword(NetGameHelp::myGameDecodeBase64(pendingPassword_));
-    BSDSocketTest::sendMsg(SubCmd::ChangePassword, AccountForm::kMainLoad, &request);
+    BSDSocketTest::sendMsg(SubCmd::ChangePassword, CommandTable::requestMain(SubCmd::ChangePassword), &request);
 }
 
 void NetSetNewPassWord::handleMessageLogin(engine::Ref* object) {

@@ -163,6 +163,11 @@ const CommandInfo* CommandTable::find(int sub) {
     return it != kCommands.end() && it->sub == sub ? &*it : nullptr;
 }
 
+unsigned CommandTable::requestMain(int sub) {
+    const CommandInfo* row = find(sub);
+    return row != nullptr ? static_cast<unsigned>(row->outMain) : 0;
+}
+
 bool CommandTable::isSitDownRefusal(int sub) {
     return sub >= SubCmd::SitDownRefusedFirst && sub <= SubCmd::SitDownRefusedLast;
 }

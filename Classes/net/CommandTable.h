@@ -112,6 +112,9 @@ public:
     static std::span<const CommandInfo> all();
     // The row of `sub`, or null for a number in no row.
     static const CommandInfo* find(int sub);
+    // The main command a request of `sub` goes under (the first where it has two); 0 when the
+    // client never sends `sub`.
+    static unsigned requestMain(int sub);
 
     static bool isSitDownRefusal(int sub);
     static bool isTournamentError(int sub);

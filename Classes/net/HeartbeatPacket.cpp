@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "net/BSDSocketTest.h"
 #include "model/MsgBuffer.h"
+#include "net/CommandTable.h"
 #include "net/QZCallBack.h"
 #include "net/SessionWorkers.h"
 #include "platform/WorkerClock.h"
@@ -92,7 +93,7 @@ bool HeartbeatPacket::keepRunning(std::atomic<bool>& flag, bool& running) {
 void HeartbeatPacket::sendLoop() {
     const auto clock = platform::WorkerClock::current();
     while (keepRunning(iswhile, senderAlive)) {
-        const int ret = BSDSocketTest::sendMsg(kSub, kMain, nullptr);
+        const int ret = BSDSocketTest::sendMsg(kSub, CommandTable::requestMain(kSub), nullptr);
         MyLog("send Heartbeat Packet,ret = ", "", ret);
         if (ret == BSDSocketTest::kSent) {
             errorCount = 0;
@@ -125,7 +126,7 @@ void HeartbeatPacket::watchLoop() {
             const int strike = recvCount.fetch_add(1) + 1;
             if (strike < 3) {
                 BSDSocketTest::isContent = true;
-                BSDSocketTest::sendMsg(kSub, kMain, nullptr);
+                BSDSocketTest::sendMsg(kSub, CommandTable::requestMain(kSub), nullptr);
                 MyLog("recv Heartbeat Packet ", strike == 1 ? "send 1" : "send 2", strike);
                 sleep = strike == 1 ? kFirstProbeWait : kSecondProbeWait;
             } else {

@@ -16,7 +16,6 @@ class MsgBuffer;
 class HeartbeatPacket {
 public:
     static constexpr unsigned kSub = 317;
-    static constexpr unsigned kMain = 101;
     static constexpr std::chrono::seconds kSendInterval{10};
     static constexpr std::chrono::seconds kRetryInterval{5};
     static constexpr std::chrono::seconds kWatchInterval{15};

@@ -29,9 +29,6 @@ std::atomic<int> QZCallBack::reconnectionNum{0};
 
 namespace {
 
-constexpr unsigned kMainLoad = 100;   // CMD_LOAD
-constexpr unsigned kMainDesk = 102;   // CMD_DESK
-constexpr unsigned kMainMatch = 105;  // CMD_PLAYGROUND
 constexpr int kNoTable = -1;
 constexpr int kFirstTournamentRoom = 100;
 constexpr int kTournamentBaseStake = 100;
@@ -183,7 +180,8 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
         attempt = BSDSocketTest::GetSocketInstance();
         // Sent over this attempt's connection only: a send through the accessor would count a
         // second failed connect for the same attempt once the failed one was freed.
-        const int sent = BSDSocketTest::sendMsgOn(attempt, SubCmd::Login, kMainLoad, &login);
+        const int sent =
+            BSDSocketTest::sendMsgOn(attempt, SubCmd::Login, CommandTable::requestMain(SubCmd::Login), &login);
         MyLog("reconnection", "ca =", sent);
         clock->waitFor(kRoundInterval, [] { return loopEnds(); });
         const auto elapsed = clock->now() - start;
@@ -246,7 +244,7 @@ void QZCallBack::answerLogin(engine::Ref* object) {
         callLink(SessionLinks::get().createWholeInfo);
         Req_S_LOGIN_LOBBY lobby;
         lobby.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
-        BSDSocketTest::sendMsg(SubCmd::Lobby, kMainDesk, &lobby);
+        BSDSocketTest::sendMsg(SubCmd::Lobby, CommandTable::requestMain(SubCmd::Lobby), &lobby);
         return;
     }
     if (const char* text = loginRefusalText(answer.login_result())) showAlert(text, kLoginRefusedTag);
@@ -285,8 +283,8 @@ void QZCallBack::answerLobby(engine::Ref* object) {
     MyLog("bsd CMD_S_LOGIN_LOBBY", "room_id = ", room);
     Req_S_PDK_HOME_USERDOWN sitDown;
     sitDown.set_room_id(static_cast<E_GAME_ROOM>(room));
-    BSDSocketTest::sendMsg(SubCmd::SitDown, kMainDesk, &sitDown);
-    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::SitDown, CommandTable::requestMain(SubCmd::SitDown), &sitDown);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
 }
 
 void QZCallBack::answerSnapshot(engine::Ref* object) {
@@ -295,7 +293,7 @@ void QZCallBack::answerSnapshot(engine::Ref* object) {
     snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
     setConnectionOK();
     callLink(SessionLinks::get().rebuildTable, snapshot);
-    BSDSocketTest::sendMsg(SubCmd::MatchList, kMainMatch, nullptr);
+    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
     gameData::sharedGameData()->reconnectRestoring = false;
     HeartbeatPacket::startHeartbeatPacket();
     stopObserving();

@@ -8,10 +8,6 @@
 
 #include <new>
 
-namespace {
-constexpr unsigned kMainDesk = 102;  // CMD_DESK
-}
-
 Loading* Loading::create(int target) {
     auto* layer = new (std::nothrow) Loading();
     if (layer && layer->init(target)) {
@@ -41,5 +37,5 @@ void Loading::onEnter() {
     if (!E_GAME_ROOM_IsValid(room)) return;
     Req_S_PDK_HOME_USERDOWN sitDown;
     sitDown.set_room_id(static_cast<E_GAME_ROOM>(room));
-    BSDSocketTest::sendMsg(SubCmd::SitDown, kMainDesk, &sitDown);
+    BSDSocketTest::sendMsg(SubCmd::SitDown, CommandTable::requestMain(SubCmd::SitDown), &sitDown);
 }
