@@ -168,12 +168,12 @@ bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionEntry
     entry.downloadUrl = fields[1];
     entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
     unsigned char host[NetDataManagement::kServerHostSize] = {};
-    if (base64_decode(fields[4].c_str(), host, sizeof host) < 0) return false;
+    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return false;
     const char* hostText = reinterpret_cast<const char*>(host);
     if (!isDottedIPv4(hostText)) return false;
     unsigned char port[8] = {};
     long portValue = 0;
-    if (base64_decode(fields[5].c_str(), port, sizeof port) < 0 ||
+    if (base64_decode(fields[5].c_str(), port, sizeof port - 1) < 0 ||
         !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
         return false;
     }

@@ -88,26 +88,30 @@ int token_decode(const char* group) {
 }
 
 int base64_decode(const char* text, unsigned char* out, int capacity) {
-    if (out == nullptr || capacity < 1) {
+    if (out == nullptr || capacity < 0) {
         return -1;
     }
-    out[0] = 0;
-    if (text == nullptr) {
-        return 0;
-    }
     int kept = 0;
-    const int room = capacity - 1;
+    // A zero after the bytes written so far, where there is room for one.
+    const auto finish = [&](int result) {
+        if (kept < capacity) out[kept] = 0;
+        return result;
+    };
+    if (text == nullptr) {
+        return finish(0);
+    }
     for (const char* p = text; *p == kPad || indexOf(*p) >= 0; p += 4) {
         const int token = token_decode(p);
         if (token < 0) {
-            out[kept] = 0;
-            return -1;
+            return finish(-1);
         }
         const int bytes = 3 - (token >> 24);
-        for (int i = 0; i < bytes && kept < room; ++i) {
+        for (int i = 0; i < bytes; ++i) {
+            if (kept == capacity) {
+                return -1;  // the output does not fit
+            }
             out[kept++] = static_cast<unsigned char>((token >> (16 - 8 * i)) & 0xFF);
         }
     }
-    out[kept] = 0;
-    return kept;
+    return finish(kept);
 }

@@ -14,9 +14,9 @@ int base64_encode(const void* data, int length, std::string& out);
 // the alphabet, a character after a pad, or more than two pads.
 int token_decode(const char* group);
 
-// Decodes `text` into `out`, which holds `capacity` bytes, and zero-terminates it: at most
-// capacity - 1 decoded bytes are kept. Decoding stops without error at a group that begins
-// with neither '=' nor an alphabet character (the end of the text included). Returns the
-// number of bytes kept, or -1 when a group is invalid (what was decoded before stays, terminated)
-// or there is no room for the terminator.
+// Decodes `text` into the `capacity` bytes at `out` and returns the number of bytes written,
+// followed by a zero when there is room for one (a caller that needs text leaves a byte spare).
+// Decoding stops without error at a group that begins with neither '=' nor an alphabet character
+// (the end of the text included). -1 when a group is invalid or the bytes do not fit; what was
+// written before stays.
 int base64_decode(const char* text, unsigned char* out, int capacity);

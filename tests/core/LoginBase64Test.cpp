@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -77,16 +78,33 @@ TEST(LoginBase64, DecodeStopsOrFailsAsTheTextSays) {
     EXPECT_EQ(base64_decode((inVariant("Zm9vYm") + "=" + inVariant("A")).c_str(), out, sizeof out), -1);
     EXPECT_EQ(base64_decode(inVariant("Zm9vY").c_str(), out, sizeof out), -1);  // a short last group
     EXPECT_EQ(base64_decode("", out, sizeof out), 0);
-    EXPECT_EQ(base64_decode("x", out, 0), -1);
+    EXPECT_EQ(base64_decode("", nullptr, 4), -1);
 }
 
-TEST(LoginBase64, DecodedOutsideTextIsCutToItsDestination) {
-    // A host text longer than the field it goes into.
-    const std::string host = "192.168.100.200.long.host.name.example";
-    unsigned char field[16];
-    std::memset(field, 0x7E, sizeof field);
-    EXPECT_EQ(base64_decode(encode(host).c_str(), field, sizeof field), 15);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(field)), host.substr(0, 15));
+TEST(LoginBase64, DecodeFillsAnExactBufferAndFailsWhenTheBytesDoNotFit) {
+    struct Case {
+        std::string bytes;
+        int capacity;
+        int result;
+        bool terminated;  // a zero follows the bytes
+    };
+    const std::string host = "192.168.100.200";  // 15 bytes, 20 characters
+    const Case cases[] = {
+        {host, 15, 15, false},  // three bytes per four characters, no room for a terminator
+        {host, 16, 15, true},
+        {host, 14, -1, false},
+        {"fo", 2, 2, false},    // a padded last group
+        {"fo", 1, -1, false},
+        {"", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        unsigned char field[32];
+        std::memset(field, 0x7E, sizeof field);
+        EXPECT_EQ(base64_decode(encode(c.bytes).c_str(), field, c.capacity), c.result) << c.bytes << " " << c.capacity;
+        const std::size_t written = std::min(c.bytes.size(), static_cast<std::size_t>(c.capacity));
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(field), written), c.bytes.substr(0, written)) << c.capacity;
+        EXPECT_EQ(field[written], c.terminated ? 0 : 0x7E) << "nothing beyond the capacity, " << c.capacity;
+    }
 }
 
 TEST(LoginBase64, LoginFormKeepsTheFirstCharactersOfThePaddedEncoding) {
