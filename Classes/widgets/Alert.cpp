@@ -5,6 +5,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
@@ -189,6 +190,9 @@ void Alert::addButtons(engine::Node* panel) {
                 close->setPosition(box.width - 10, box.height - 30);
                 menu->addChild(close);
             }
+        } else {
+            engine::log("alert: error: no close button, image missing: \"%s\" / \"%s\"", closeNormalImage,
+                        closeSelectedImage);
         }
     }
 

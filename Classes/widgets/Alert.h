@@ -15,7 +15,8 @@ class Ref;
 // message, one or two buttons and an optional close button. The owner fills the fields, calls
 // bulidTheAlert() once, adds the alert, and hears the choice through alertDelegate (with the
 // alert's tag) before the alert removes itself. While it is on stage it swallows every touch.
-// Texts are GBK; copies into the fields are cut at a character boundary to fit.
+// Texts are GBK; copies into the fields are cut at a character boundary to fit. A close button
+// whose images cannot be loaded is left out and logged as an error.
 class Alert : public engine::Layer {
 public:
     static constexpr int kZOrder = 500;

@@ -3,14 +3,17 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -220,6 +223,63 @@ TEST_F(AlertTest, TouchesOutsideThePanelReachNothingBelow) {
     tap(engine::Vec2(30, 30));
     EXPECT_EQ(pressed, 1);
     EXPECT_NE(alert->getParent(), nullptr);
+}
+
+// Menu items of the panel without a caption: the close button.
+std::vector<engine::MenuItemSprite*> closeItemsOf(engine::Node* panel) {
+    std::vector<engine::MenuItemSprite*> items;
+    for (auto* child : panel->getChildren()) {
+        if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
+            for (auto* item : menu->getChildren()) {
+                auto* sprite = dynamic_cast<engine::MenuItemSprite*>(item);
+                const auto& parts = item->getChildren();
+                const bool captioned = std::any_of(parts.begin(), parts.end(), [](engine::Node* part) {
+                    return dynamic_cast<engine::LabelTTF*>(part) != nullptr;
+                });
+                if (sprite != nullptr && !captioned) items.push_back(sprite);
+            }
+        }
+    }
+    return items;
+}
+
+TEST_F(AlertTest, MissingCloseImageIsLoggedAsAnError) {
+    engine::LogCapture console;
+    Alert* alert = Alert::create();
+    alert->setCloseItemPath("gameOver/none.png", "gameOver/none.png");
+    alert->bulidTheAlert();
+    scene->addChild(alert);
+    EXPECT_TRUE(closeItemsOf(panelOf(alert)).empty());
+    EXPECT_TRUE(console.contains("alert: error: no close button")) << "not a silent omission";
+}
+
+// The packaged images: what every owner passes for the close button is there.
+class PackagedAlertTest : public AlertTest {
+protected:
+    void SetUp() override {
+        AlertTest::SetUp();
+        engine::TextureCache::destroyInstance();  // the fixture's images share the packaged names
+        engine::FileUtils::getInstance()->setResourceRoot(PDK_RESOURCE_DIR);
+    }
+    void TearDown() override {
+        engine::TextureCache::destroyInstance();
+        AlertTest::TearDown();
+    }
+};
+
+TEST_F(PackagedAlertTest, CloseButtonSitsAtThePanelsTopRightCorner) {
+    engine::LogCapture console;
+    Alert* alert = Alert::create();
+    alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
+    alert->bulidTheAlert();
+    scene->addChild(alert);
+    engine::Node* panel = panelOf(alert);
+    const auto closes = closeItemsOf(panel);
+    ASSERT_EQ(closes.size(), 1u);
+    const engine::Size box = panel->getContentSize();
+    EXPECT_EQ(closes[0]->getPosition(), engine::Vec2(box.width - 10, box.height - 30));
+    EXPECT_EQ(closes[0]->getContentSize(), engine::Size(40, 40));
+    EXPECT_FALSE(console.contains("error"));
 }
 
 TEST_F(AlertTest, CopiesAreCutAtACharacterBoundary) {
