@@ -41,6 +41,10 @@ public:
     // Whether the seat may play its selected cards on the desk. Changes nothing. With nothing
     // selected it refuses and leaves `singleRuleBroken` alone; otherwise `singleRuleBroken` tells
     // that the next seat holds one card and the selection is a single on an empty or single desk.
+    // Only the judgement of playCard: the table scene does the rest. After a refusal it lowers the
+    // own seat's lifted cards and clears the selection; after an acceptance it applies every step
+    // (stand-alone bomb payment, desk, play effects, played counts, the play request, hand layout,
+    // card-count label, hint counters).
     PlayVerdict judgePlay(const SeatState& seat, bool& singleRuleBroken) const;
 
 protected:

@@ -28,8 +28,10 @@ public:
     bool probeCanPlay(const SeatState& seat);
 
     // 1 when the seat's whole hand may go out in one play, else 0. Against a desk, ranks are not
-    // compared: it is asked once probeCanPlay has found that the hand beats the desk. Leaves the
-    // robot-mode split of the hand in `groups`.
+    // compared: it is asked once probeCanPlay has found that the hand beats the desk. On an empty
+    // desk it refuses a hand that is not one legal lead. Leaves the robot-mode split of the hand
+    // in `groups`, and plays nothing: the table scene plays the hand through playCard, doing the
+    // refusal clean-up and every application step itself (see CardRules::judgePlay).
     int isLastCard(const SeatState& player);
 
     // An accepted play becomes the desk; the hint cycle starts again.
