@@ -22,6 +22,7 @@
 std::atomic<bool> BSDSocketTest::isContent{false};
 std::atomic<int> BSDSocketTest::connectCount{0};
 std::atomic<bool> BSDSocketTest::isALongDistanceLogin{false};
+std::atomic<bool> BSDSocketTest::sessionDown{false};
 std::atomic<bool> BSDSocketTest::tableOnStage{false};
 std::mutex BSDSocketTest::socketMutex;
 BSDSocketTest::Ptr BSDSocketTest::test_socket;
@@ -58,7 +59,22 @@ bool BSDSocketTest::handInProgress() {
 BSDSocketTest::Ptr BSDSocketTest::GetSocketInstance() {
     std::unique_lock lock(socketMutex);
     if (test_socket) return test_socket;
+    return createLocked(lock);
+}
 
+BSDSocketTest::Ptr BSDSocketTest::openFreshConnection() {
+    std::unique_lock lock(socketMutex);
+    if (test_socket) {
+        MyLog("openFreshConnection close socket ", "", test_socket->connected.load());
+        test_socket->Shutdown();
+        test_socket.reset();
+    }
+    isContent = true;
+    return createLocked(lock);
+}
+
+BSDSocketTest::Ptr BSDSocketTest::createLocked(std::unique_lock<std::mutex>& lock) {
+    if (sessionDown.load() && !isContent.load()) return nullptr;
     auto connection = std::make_shared<BSDSocketTest>();
     test_socket = connection;
     MyLog("init socket ", "", 10);
@@ -67,7 +83,9 @@ BSDSocketTest::Ptr BSDSocketTest::GetSocketInstance() {
         MyLog("init socket ", "CreateSocket error", 0);
         ENGINE_ASSERT(created, "CreateSocket");
     } else if (connection->ConnectSocket() == 1) {
+        connection->connected = true;
         connectCount = 0;
+        sessionDown = false;
         MyLog("init socket ", "ConnectSocket", 10);
     } else {
         connectCount.fetch_add(1);
@@ -106,11 +124,12 @@ void BSDSocketTest::closeCurrentSocket() {
     if (test_socket) test_socket->Shutdown();
 }
 
-bool BSDSocketTest::releaseIfCurrent(const Ptr& connection) {
+bool BSDSocketTest::releaseIfCurrent(const Ptr& connection, bool sessionLost) {
     std::lock_guard lock(socketMutex);
     if (!connection || test_socket != connection) return false;
     connection->Shutdown();
     test_socket.reset();
+    if (sessionLost) sessionDown = true;
     return true;
 }
 
@@ -146,6 +165,7 @@ void BSDSocketTest::EndThread() {
 bool BSDSocketTest::stopSession(std::chrono::milliseconds timeout) {
     constexpr std::chrono::milliseconds kSlice{50};
     isContent = false;
+    sessionDown = false;
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
     // A connect under way may still start a receive thread: stop again while waiting.

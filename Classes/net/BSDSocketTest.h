@@ -34,11 +34,15 @@ public:
     BSDSocketTest() = default;
 
     // The accessor. Returns the current connection; when there is none, creates one, connects it
-    // (only while isContent is set) and starts its receive thread. Null after the third failed
+    // (only while isContent is set) and starts its receive thread. Null while the session is down
+    // and isContent is clear, and after the third failed
     // connect in a row outside a hand in progress (the connection-lost alert is handed to the
     // main thread then). During a hand in progress a failed connect returns the unconnected
     // object without a receive thread.
     static Ptr GetSocketInstance();
+    // The reconnection's attempt: frees whatever connection is current (an unconnected object
+    // another sender left included) and opens a fresh one, connecting it, as the accessor does.
+    static Ptr openFreshConnection();
     // The current connection, or null; never creates one.
     static Ptr currentSocket();
     // Frees the current connection (shutdown, and when a screen returns to the login).
@@ -46,8 +50,9 @@ public:
     // Shuts the current connection's socket down, if there is one; never creates one. Its
     // receive thread's read then fails and the thread frees it.
     static void closeCurrentSocket();
-    // Frees `connection` when it is still the current one. True when it was.
-    static bool releaseIfCurrent(const Ptr& connection);
+    // Frees `connection` when it is still the current one, marking the session down when
+    // `sessionLost`. True when it was.
+    static bool releaseIfCurrent(const Ptr& connection, bool sessionLost = false);
 
     // One-body frame, kind '1'. `body` may be null. Results: kSent, the system error number of
     // a failed send, kNoConnection, kNotEncoded (nothing sent).
@@ -84,6 +89,8 @@ public:
 
     // The receive loop's run flag of this connection.
     std::atomic<bool> isWhile{false};
+    // The connect succeeded: only the loss of a connection that was up is a lost session.
+    std::atomic<bool> connected{false};
     // Reassembly buffer and the bytes it holds; touched by this connection's receive thread only.
     char m_recvBuffer[kBufferSize] = {};
     int m_stReceLen = 0;
@@ -95,6 +102,10 @@ public:
     static std::atomic<int> connectCount;
     // The account was logged in elsewhere: no reconnection, no connection-lost alert.
     static std::atomic<bool> isALongDistanceLogin;
+    // A lost session is being restored: from the loss until the next successful connect. Sends
+    // meanwhile that may not connect find no connection (kNoConnection) instead of leaving an
+    // unconnected object, so that they count no failed connect and report no second loss.
+    static std::atomic<bool> sessionDown;
     // Set by the table scene while it is on stage; with gameState 2-6 a hand is in progress.
     static std::atomic<bool> tableOnStage;
 
@@ -102,6 +113,8 @@ public:
     static bool handInProgress();
 
 private:
+    // Creates, connects and starts the current connection; the caller holds `lock` and found none.
+    static Ptr createLocked(std::unique_lock<std::mutex>& lock);
     // Sends over the current connection; the caller holds the lock and checked it exists.
     static int sendLocked(const void* bytes, int len);
 

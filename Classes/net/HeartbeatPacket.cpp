@@ -104,6 +104,7 @@ void HeartbeatPacket::sendLoop() {
                 BSDSocketTest::EndThread();
                 BSDSocketTest::closeCurrentSocket();
                 endHeartbeatPacket();
+                BSDSocketTest::sessionDown = true;
                 QZCallBack::handOver(QZCallBack::Step::Reconnect);
             }
         }

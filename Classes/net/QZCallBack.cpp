@@ -176,8 +176,8 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
         if (attempt && BSDSocketTest::releaseIfCurrent(attempt)) {
             MyLog("isConnectionOK close socket ", "reconnectionNum", reconnectionNum.load());
         }
-        BSDSocketTest::isContent = true;
-        attempt = BSDSocketTest::GetSocketInstance();
+        // Never the unconnected object a send made while the session was down.
+        attempt = BSDSocketTest::openFreshConnection();
         // Sent over this attempt's connection only: a send through the accessor would count a
         // second failed connect for the same attempt once the failed one was freed.
         const int sent =

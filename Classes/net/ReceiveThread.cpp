@@ -83,10 +83,13 @@ int ReceiveThread::ProtrocolDealwith(char* buffer, int held) {
     return held;
 }
 
-ReceiveThread::LossReport ReceiveThread::decideLoss(bool current, bool running, bool logonShowing,
+ReceiveThread::LossReport ReceiveThread::decideLoss(bool current, bool connected, bool running, bool logonShowing,
                                                     bool loginInProgress, int connectCount) {
     if (!current) return LossReport::None;
-    if (!logonShowing && running) return connectCount > 1 ? LossReport::ConnectionLost : LossReport::Reconnect;
+    if (!logonShowing && running) {
+        if (connectCount > 1) return LossReport::ConnectionLost;
+        return connected ? LossReport::Reconnect : LossReport::None;
+    }
     if (logonShowing && loginInProgress) return LossReport::ConnectionLost;
     return LossReport::None;
 }
@@ -104,12 +107,16 @@ void ReceiveThread::finish(const BSDSocketTest::Ptr& connection) {
     MyLog("close socket sleepOver ret = ", "", 0);
     waitForForeground(*connection);
 
-    const bool current = BSDSocketTest::releaseIfCurrent(connection);
+    // Decided before the release, so that the session is marked down under the same lock that
+    // frees the connection: a send in between must not find no connection and make one.
+    const LossReport ifCurrent =
+        decideLoss(true, connection->connected.load(), connection->isWhile.load(),
+                   gameData::sharedGameData()->logonShowing.load(),
+                   NetDataManagement::shareDateMange()->loginInProgress.load(), BSDSocketTest::connectCount.load());
+    const bool current = BSDSocketTest::releaseIfCurrent(connection, ifCurrent == LossReport::Reconnect);
     if (current) MyLog("Recv_thread_call close socket ", "", 20);
     connection->Shutdown();
-    const LossReport report =
-        decideLoss(current, connection->isWhile.load(), gameData::sharedGameData()->logonShowing.load(),
-                   NetDataManagement::shareDateMange()->loginInProgress.load(), BSDSocketTest::connectCount.load());
+    const LossReport report = current ? ifCurrent : LossReport::None;
     if (report == LossReport::Reconnect) QZCallBack::handOver(QZCallBack::Step::Reconnect);
     if (report == LossReport::ConnectionLost) QZCallBack::handOver(QZCallBack::Step::ConnectionLost);
     MyLog("Recv_thread_call end", "", 0);

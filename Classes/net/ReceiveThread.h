@@ -22,9 +22,11 @@ public:
     static int ProtrocolDealwith(char* buffer, int held);
 
     // What the end of a receive thread reports. `current`: its connection was still the
-    // current one (nobody replaced or freed it); `running`: its run flag was still set.
-    static LossReport decideLoss(bool current, bool running, bool logonShowing, bool loginInProgress,
-                                 int connectCount);
+    // current one (nobody replaced or freed it); `connected`: its connect succeeded (a failed
+    // connect is no lost session and starts no reconnection); `running`: its run flag was
+    // still set.
+    static LossReport decideLoss(bool current, bool connected, bool running, bool logonShowing,
+                                 bool loginInProgress, int connectCount);
 
 private:
     static void run(const BSDSocketTest::Ptr& connection);

@@ -107,6 +107,7 @@ protected:
         AccountLinks::get() = AccountLinks();
         BSDSocketTest::connectCount = 0;
         BSDSocketTest::isALongDistanceLogin = false;
+        BSDSocketTest::sessionDown = false;
         QZCallBack::isConnectionOK = false;
         auto* game = gameData::sharedGameData();
         game->logonShowing = false;

@@ -46,11 +46,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -755,6 +757,58 @@ TEST_F(HelloSceneTest, ATableSnapshotOpensTheTable) {
     EXPECT_EQ(gameData::sharedGameData()->turnTime, 20);
     EXPECT_EQ(Global::password, "savedpw");
     EXPECT_TRUE(HeartbeatPacket::senderRunning());
+}
+
+TEST_F(HelloSceneTest, ALossBehindAQueuedLoginAnswerRunsOneReconnectionAndKeepsItsConnection) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly close");
+        restart(false);
+        FakeGameServer game;
+        Ans_S_HOME_SERVER_LIVE live;
+        live.set_online_count(12);
+        // The first login is answered behind a heartbeat answer, in one write.
+        const std::string firstAnswer = FakeGameServer::messageFrame(317, 101, live) + loginAnswer(0);
+        game.onSub(102, [&](const testsupport::ReceivedFrame& login) {
+            return std::vector<std::string>{login.connection == 0 ? firstAnswer : loginAnswer(0)};
+        });
+        game.onSub(822, {lobbyAnswer(-1)});
+        engine::CredentialStore::getInstance()->setSecret("messageName", "saved01");
+        engine::CredentialStore::getInstance()->setSecret("password", "savedpw");
+        gameData::sharedGameData()->holdMessages = true;  // both answers stay queued until the cut
+        ASSERT_TRUE(startConnectedTo(game));
+        ASSERT_TRUE(eventually([] { return TreatyAnalysis::queuedCount() == 2; }));
+        if (reset) {
+            game.resetConnection(0);
+        } else {
+            game.closeConnection(0);
+        }
+        ASSERT_TRUE(eventually([this] { return logs.contains("Recv_thread_call end"); }));
+        gameData::sharedGameData()->holdMessages = false;
+
+        const auto lobbyRequestOnTheNewConnection = [&game] {
+            for (const auto& request : game.framesWithSub(822)) {
+                if (request.connection == 1) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(framesUntil(lobbyRequestOnTheNewConnection));
+        harness.advanceSeconds(12);  // past the reconnection's round and a heartbeat
+
+        const auto lines = [captured = logs.lines()](std::string_view fragment) {
+            return std::count_if(captured.begin(), captured.end(),
+                                 [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+        };
+        EXPECT_EQ(lines("reconnection start"), 1);
+        EXPECT_EQ(lines("reconnection not started"), 0);
+        std::map<std::size_t, int> loginsPerConnection;
+        for (const auto& login : game.framesWithSub(102)) ++loginsPerConnection[login.connection];
+        EXPECT_EQ(loginsPerConnection, (std::map<std::size_t, int>{{0, 1}, {1, 1}}));
+        EXPECT_EQ(game.connectionCount(), 2u);
+        EXPECT_EQ(game.openConnectionCount(), 1u);
+        ASSERT_FALSE(game.framesWithSub(317).empty());
+        EXPECT_EQ(game.framesWithSub(317).back().connection, 1u);
+        AppDelegate::destroyApplication();
+    }
 }
 
 // --- screen behaviour

@@ -99,6 +99,41 @@ TEST_F(BSDSocketTestTest, SendWithoutConnectionNeitherConnectsNorReportsAnErrorN
     EXPECT_EQ(server.connectionCount(), 0u);
 }
 
+TEST_F(BSDSocketTestTest, SendsWhileTheSessionIsDownFailWithoutAConnectionObject) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+    server.closeAll();
+    ASSERT_TRUE(receiveThreadsEnded(1));
+    EXPECT_TRUE(BSDSocketTest::sessionDown.load());
+    EXPECT_EQ(BSDSocketTest::sendMsg(822, 102, nullptr), BSDSocketTest::kNoConnection);
+    EXPECT_EQ(BSDSocketTest::sendMsg(317, 101, nullptr), BSDSocketTest::kNoConnection);
+    EXPECT_EQ(BSDSocketTest::currentSocket(), nullptr);
+    EXPECT_EQ(BSDSocketTest::connectCount.load(), 0);
+
+    // The reconnection's attempt connects and ends the down state.
+    const auto fresh = BSDSocketTest::openFreshConnection();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->connected.load());
+    EXPECT_FALSE(BSDSocketTest::sessionDown.load());
+}
+
+TEST_F(BSDSocketTestTest, TheReconnectionNeverTakesAnUnconnectedObjectAnotherSenderLeft) {
+    BSDSocketTest::tableOnStage = true;  // a hand in progress: the unconnected object stays current
+    gameData::sharedGameData()->gameState = 5;
+    EXPECT_NE(BSDSocketTest::sendMsg(317, 101, nullptr), BSDSocketTest::kSent);
+    const auto leftover = BSDSocketTest::currentSocket();
+    ASSERT_NE(leftover, nullptr);
+    EXPECT_FALSE(leftover->connected.load());
+
+    const auto fresh = BSDSocketTest::openFreshConnection();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, leftover);
+    EXPECT_TRUE(fresh->connected.load());
+    EXPECT_EQ(BSDSocketTest::currentSocket(), fresh);
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+    EXPECT_EQ(BSDSocketTest::sendMsgOn(fresh, 102, 100, nullptr), BSDSocketTest::kSent);
+}
+
 TEST_F(BSDSocketTestTest, ThirdFailedConnectOutsideAHandFreesTheObjectAndShowsOneAlert) {
     gameData::sharedGameData()->logonShowing = true;  // only the accessor reports
     server.refuseConnections(true);

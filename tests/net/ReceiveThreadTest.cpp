@@ -70,26 +70,29 @@ TEST(ReceiveThreadCutTest, LengthOverOneMebibyteIsLogged) {
 
 TEST(ReceiveThreadDecisionTest, EndOfThreadReports) {
     struct Case {
-        bool current, running, logonShowing, loginInProgress;
+        bool current, connected, running, logonShowing, loginInProgress;
         int connectCount;
         Report report;
     };
     const Case cases[] = {
-        {true, true, false, false, 0, Report::Reconnect},
-        {true, true, false, false, 1, Report::Reconnect},
-        {true, true, false, false, 2, Report::ConnectionLost},
-        {true, true, false, true, 5, Report::ConnectionLost},
-        {true, false, false, false, 0, Report::None},        // stopped with EndThread
-        {true, false, true, true, 0, Report::ConnectionLost},  // a login from the dialog
-        {true, true, true, false, 0, Report::None},          // dialog idle
-        {true, true, true, true, 0, Report::ConnectionLost},
-        {false, true, false, false, 0, Report::None},        // a newer connection took over
-        {false, true, true, true, 2, Report::None},
+        {true, true, true, false, false, 0, Report::Reconnect},
+        {true, false, true, false, false, 1, Report::None},  // a failed connect is no lost session
+        {true, false, true, false, false, 0, Report::None},  // a socket that could not be created
+        {true, false, true, false, false, 2, Report::ConnectionLost},
+        {true, true, true, false, true, 5, Report::ConnectionLost},
+        {true, true, false, false, false, 0, Report::None},          // stopped with EndThread
+        {true, true, false, true, true, 0, Report::ConnectionLost},  // a login from the dialog
+        {true, false, true, true, true, 1, Report::ConnectionLost},  // its connect failed
+        {true, true, true, true, false, 0, Report::None},            // dialog idle
+        {true, true, true, true, true, 0, Report::ConnectionLost},
+        {false, true, true, false, false, 0, Report::None},          // a newer connection took over
+        {false, true, true, true, true, 2, Report::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReceiveThread::decideLoss(c.current, c.running, c.logonShowing, c.loginInProgress, c.connectCount),
+        EXPECT_EQ(ReceiveThread::decideLoss(c.current, c.connected, c.running, c.logonShowing, c.loginInProgress,
+                                            c.connectCount),
                   c.report)
-            << c.current << c.running << c.logonShowing << c.loginInProgress << " " << c.connectCount;
+            << c.current << c.connected << c.running << c.logonShowing << c.loginInProgress << " " << c.connectCount;
     }
 }
 

@@ -86,6 +86,7 @@ protected:
         BSDSocketTest::connectCount = 0;
         BSDSocketTest::isALongDistanceLogin = false;
         BSDSocketTest::tableOnStage = false;
+        BSDSocketTest::sessionDown = false;
         QZCallBack::isConnectionOK = false;
         gameData::end();
         platform::WorkerClock::setCurrent(nullptr);

@@ -53,6 +53,7 @@ void resetProcessState() {
     BSDSocketTest::connectCount = 0;
     BSDSocketTest::isALongDistanceLogin = false;
     BSDSocketTest::tableOnStage = false;
+    BSDSocketTest::sessionDown = false;
     QZCallBack::isConnectionOK = false;
 
     auto* game = gameData::sharedGameData();
