@@ -57,7 +57,7 @@ void BM_CutAndQueue(benchmark::State& state) {
             const int room = BSDSocketTest::kBufferSize - held;
             const int n = static_cast<int>(std::min<std::size_t>({4096, static_cast<std::size_t>(room), stream.size() - at}));
             MsgBuffer::appendSocketbuf(buffer, held, stream.data() + at, n);
-            held = ReceiveThread::ProtrocolDealwith(buffer, held + n);
+            held = ReceiveThread::ProtrocolDealwith(buffer, held + n).held;
             at += static_cast<std::size_t>(n);
         }
         state.PauseTiming();

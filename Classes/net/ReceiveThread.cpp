@@ -37,6 +37,7 @@ void ReceiveThread::start(BSDSocketTest::Ptr connection) {
 
 void ReceiveThread::run(const BSDSocketTest::Ptr& connection) {
     char chunk[kReadSize];
+    long long skip = 0;  // bytes of a refused frame still to discard
     while (connection->isWhile.load()) {
         std::memset(chunk, 0, sizeof chunk);
         MyLog("Recv_thread_call while start isWhile", "1111111", 1);
@@ -47,8 +48,20 @@ void ReceiveThread::run(const BSDSocketTest::Ptr& connection) {
         MyLog("recv ret", "", ret);
         if (ret > 0) {
             HeartbeatPacket::stampReceive();
-            MsgBuffer::appendSocketbuf(connection->m_recvBuffer, connection->m_stReceLen, chunk, ret);
-            connection->m_stReceLen = ProtrocolDealwith(connection->m_recvBuffer, connection->m_stReceLen + ret);
+            const int skipped = static_cast<int>(std::min<long long>(skip, ret));
+            skip -= skipped;
+            if (skipped < ret) {
+                MsgBuffer::appendSocketbuf(connection->m_recvBuffer, connection->m_stReceLen, chunk + skipped,
+                                           ret - skipped);
+                const Cut cut = ProtrocolDealwith(connection->m_recvBuffer, connection->m_stReceLen + ret - skipped);
+                connection->m_stReceLen = cut.held;
+                skip = cut.skip;
+                if (cut.lost) {
+                    MyLog("Recv_thread_call", "frame length out of range, connection closed", 0);
+                    connection->Shutdown();
+                    break;
+                }
+            }
         } else if (ret < 0) {
             const int error = ODSocket::GetError();
             MyLog("Recv error ret = ", "", error);
@@ -61,17 +74,23 @@ void ReceiveThread::run(const BSDSocketTest::Ptr& connection) {
     finish(connection);
 }
 
-int ReceiveThread::ProtrocolDealwith(char* buffer, int held) {
+ReceiveThread::Cut ReceiveThread::ProtrocolDealwith(char* buffer, int held) {
     static const std::string marker = std::string(35, '*') + std::string(32, '+');
     while (held >= CNetClientHead::kSize) {
         const CNetClientHead head = CQZNetMsg::readHead(buffer);
         const long long length = head.iMsgLen;
-        if (length < CNetClientHead::kSize || length > BSDSocketTest::kBufferSize) {
-            if (length > kLoggedFrameLength) {
+        if (length < CNetClientHead::kSize || length > kMaxDeclaredLength) {
+            if (length > kMaxDeclaredLength) {
                 MyLog("ProtrocolDealwith error iMsgLen > 1M", "iMsgLen = ", static_cast<int>(length));
             }
             std::memset(buffer, 0, static_cast<std::size_t>(held));
-            return 0;
+            return Cut{0, 0, true};
+        }
+        if (length > BSDSocketTest::kBufferSize) {
+            // Longer than any frame the client takes: its bytes are dropped, never cut as frames.
+            MyLog("ProtrocolDealwith frame skipped", "iMsgLen = ", static_cast<int>(length));
+            std::memset(buffer, 0, static_cast<std::size_t>(held));
+            return Cut{0, length - held, false};
         }
         if (length > held) break;
         MyLog(marker.c_str(), "", head.subCmd);
@@ -80,7 +99,7 @@ int ReceiveThread::ProtrocolDealwith(char* buffer, int held) {
         MsgBuffer::removeSocketbuf(buffer, held, static_cast<int>(length));
         held -= static_cast<int>(length);
     }
-    return held;
+    return Cut{held, 0, false};
 }
 
 ReceiveThread::LossReport ReceiveThread::decideLoss(bool current, bool connected, bool running, bool logonShowing,

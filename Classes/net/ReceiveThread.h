@@ -8,18 +8,28 @@
 class ReceiveThread {
 public:
     static constexpr int kReadSize = 4096;
-    // Declared lengths above this are logged as well as dropped.
-    static constexpr long long kLoggedFrameLength = 1024 * 1024;
+    // A declared frame length beyond the buffer and up to this is skipped; beyond it (or below
+    // a header) the stream position is lost.
+    static constexpr long long kMaxDeclaredLength = 1024 * 1024;
 
     enum class LossReport { None, Reconnect, ConnectionLost };
+
+    // What cutting leaves: the bytes still held, the bytes of a refused frame still to come
+    // (read and discarded, never cut), or a stream whose position is lost.
+    struct Cut {
+        int held = 0;
+        long long skip = 0;
+        bool lost = false;
+    };
 
     // Starts the thread; it holds `connection` until it ends.
     static void start(BSDSocketTest::Ptr connection);
 
     // Cuts every complete frame from the first `held` bytes of `buffer` (kBufferSize bytes)
-    // into the pump's queue and returns the bytes left. A declared length below the header or
-    // beyond the buffer drops everything held.
-    static int ProtrocolDealwith(char* buffer, int held);
+    // into the pump's queue. A frame declared longer than the buffer is dropped with what is
+    // held of it; a declared length below the header or above kMaxDeclaredLength loses the
+    // stream.
+    static Cut ProtrocolDealwith(char* buffer, int held);
 
     // What the end of a receive thread reports. `current`: its connection was still the
     // current one (nobody replaced or freed it); `connected`: its connect succeeded (a failed

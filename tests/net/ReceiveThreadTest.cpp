@@ -8,6 +8,17 @@ namespace nettest {
 namespace {
 
 using Report = ReceiveThread::LossReport;
+using namespace std::string_literals;
+
+// A header declaring `length` bytes.
+std::string headerDeclaring(std::uint32_t length) {
+    std::string h = FakeGameServer::frame(1, 1);
+    h[0] = char(length >> 24);
+    h[1] = char(length >> 16);
+    h[2] = char(length >> 8);
+    h[3] = char(length);
+    return h;
+}
 
 TEST(ReceiveThreadCutTest, CutsWholeFramesAndKeepsTheRest) {
     struct Case {
@@ -15,34 +26,32 @@ TEST(ReceiveThreadCutTest, CutsWholeFramesAndKeepsTheRest) {
         std::string bytes;
         std::size_t queued;
         int left;
+        long long skip;
+        bool lost;
     };
     const std::string a = FakeGameServer::frame(822, 102, "abc");
     const std::string b = FakeGameServer::frame(317, 101);
-    const auto header = [](std::uint32_t length) {
-        std::string h = FakeGameServer::frame(1, 1);
-        h[0] = char(length >> 24);
-        h[1] = char(length >> 16);
-        h[2] = char(length >> 8);
-        h[3] = char(length);
-        return h;
-    };
     const Case cases[] = {
-        {"one frame", a, 1, 0},
-        {"two frames", a + b, 2, 0},
-        {"header only of a longer frame", a.substr(0, 16), 0, 16},
-        {"leftover of 15 bytes", a + b.substr(0, 15), 1, 15},
-        {"leftover of 1 byte", b + a.substr(0, 1), 1, 1},
-        {"declared 0", header(0) + b, 0, 0},
-        {"declared 9000", header(9000) + b, 0, 0},
-        {"declared 2 MiB", header(2 * 1024 * 1024) + b, 0, 0},
-        {"declared exactly the buffer", header(8192), 0, 16},
+        {"one frame", a, 1, 0, 0, false},
+        {"two frames", a + b, 2, 0, 0, false},
+        {"header only of a longer frame", a.substr(0, 16), 0, 16, 0, false},
+        {"leftover of 15 bytes", a + b.substr(0, 15), 1, 15, 0, false},
+        {"leftover of 1 byte", b + a.substr(0, 1), 1, 1, 0, false},
+        {"declared exactly the buffer", headerDeclaring(8192), 0, 16, 0, false},
+        {"declared 9000: the rest of it is skipped", headerDeclaring(9000) + b, 0, 0, 9000 - 32, false},
+        {"declared 1 MiB: skipped", a + headerDeclaring(1024 * 1024), 1, 0, 1024 * 1024 - 16, false},
+        {"declared 0: lost", a + headerDeclaring(0) + b, 1, 0, 0, true},
+        {"declared 15: lost", headerDeclaring(15) + b, 0, 0, 0, true},
+        {"declared 1 MiB + 1: lost", headerDeclaring(1024 * 1024 + 1) + b, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         TreatyAnalysis::clearQueue();
         char buffer[BSDSocketTest::kBufferSize] = {};
         std::memcpy(buffer, c.bytes.data(), c.bytes.size());
-        const int left = ReceiveThread::ProtrocolDealwith(buffer, static_cast<int>(c.bytes.size()));
-        EXPECT_EQ(left, c.left) << c.name;
+        const ReceiveThread::Cut cut = ReceiveThread::ProtrocolDealwith(buffer, static_cast<int>(c.bytes.size()));
+        EXPECT_EQ(cut.held, c.left) << c.name;
+        EXPECT_EQ(cut.skip, c.skip) << c.name;
+        EXPECT_EQ(cut.lost, c.lost) << c.name;
         EXPECT_EQ(TreatyAnalysis::queuedCount(), c.queued) << c.name;
         EXPECT_EQ(std::memcmp(buffer, c.bytes.data() + c.bytes.size() - c.left, c.left), 0) << c.name;
     }
@@ -51,19 +60,14 @@ TEST(ReceiveThreadCutTest, CutsWholeFramesAndKeepsTheRest) {
 
 TEST(ReceiveThreadCutTest, LengthOverOneMebibyteIsLogged) {
     engine::LogCapture logs;
-    std::string bytes = FakeGameServer::frame(1, 1);
-    bytes[1] = 0x20;  // 2 MiB + 16
     char buffer[BSDSocketTest::kBufferSize] = {};
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    EXPECT_EQ(ReceiveThread::ProtrocolDealwith(buffer, 16), 0);
+    std::memcpy(buffer, headerDeclaring(2 * 1024 * 1024).data(), 16);
+    EXPECT_TRUE(ReceiveThread::ProtrocolDealwith(buffer, 16).lost);
     EXPECT_TRUE(logs.contains("ProtrocolDealwith error iMsgLen > 1M"));
 
     logs.clear();
-    bytes = FakeGameServer::frame(1, 1);
-    bytes[2] = 0x23;  // 9,000
-    bytes[3] = 0x28;
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    EXPECT_EQ(ReceiveThread::ProtrocolDealwith(buffer, 16), 0);
+    std::memcpy(buffer, headerDeclaring(9000).data(), 16);
+    EXPECT_FALSE(ReceiveThread::ProtrocolDealwith(buffer, 16).lost);
     EXPECT_FALSE(logs.contains("iMsgLen > 1M"));
     TreatyAnalysis::clearQueue();
 }
@@ -154,19 +158,37 @@ TEST_F(ReceiveThreadTest, LargeFramesAcrossTheBufferEdgeArriveWhole) {
     EXPECT_EQ(sizes, (std::vector<std::size_t>{8176, 3000, 3000}));
 }
 
-TEST_F(ReceiveThreadTest, BadDeclaredLengthDropsHeldBytesAndLaterFramesStillArrive) {
+TEST_F(ReceiveThreadTest, TheBodyOfARefusedFrameIsSkippedNotCut) {
     observe();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
-    std::string bad = FakeGameServer::frame(1, 1);
-    bad[2] = 0x23;  // 9,000
-    bad[3] = 0x28;
-    ASSERT_TRUE(server.send(bad));
-    ASSERT_TRUE(readOf(16));
-    ASSERT_TRUE(server.send(FakeGameServer::frame(808, 100)));
+    server.setWriteShaping(16, 0ms);  // read 16 bytes at a time
+    // A header declaring 9,000 bytes whose body holds 516 frames, then a frame of its own.
+    const std::string kick = FakeGameServer::frame(516, 101);
+    std::string refused = "\x00\x00\x23\x28\x00\x66\x00\x1b\x00\x31\x00\x01\x00\x00\x00\x00"s + kick;
+    while (refused.size() < 9000) refused += kick;
+    refused.resize(9000);
+    ASSERT_TRUE(server.send(refused + FakeGameServer::frame(808, 100)));
     ASSERT_TRUE(queued(1));
-    frame();
+    frame(3);
     EXPECT_EQ(delivered, (std::vector<int>{808}));
+    EXPECT_FALSE(BSDSocketTest::isALongDistanceLogin.load());
+    EXPECT_TRUE(logs.contains("ProtrocolDealwith frame skipped"));
+    EXPECT_EQ(server.openConnectionCount(), 1u);
+}
+
+TEST_F(ReceiveThreadTest, ADeclaredLengthOutOfRangeEndsTheConnectionAsALoss) {
+    for (const std::uint32_t length : {0u, 15u, 2u * 1024 * 1024}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+        ASSERT_TRUE(server.send(headerDeclaring(length) + FakeGameServer::frame(808, 100)));
+        ASSERT_TRUE(server.waitForOpenConnections(0, kPatience));
+        // Reported as a lost session: the reconnection is handed over.
+        ASSERT_TRUE(eventually([] { return BSDSocketTest::sessionDown.load(); }));
+        EXPECT_EQ(TreatyAnalysis::queuedCount(), 0u);
+        stopSession();
+    }
 }
 
 TEST_F(ReceiveThreadTest, LossInTheBackgroundIsReportedAfterTheForeground) {
