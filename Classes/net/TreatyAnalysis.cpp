@@ -31,7 +31,7 @@ TreatyAnalysis* TreatyAnalysis::sharedTreatyAnalysis() {
 
 void TreatyAnalysis::sharedTreatyAnalysisEND() {
     if (pump == nullptr) return;
-    pump->unscheduleUpdate();
+    pump->unscheduleAllSelectors();
     pump->onExit();
     pump->release();
     pump = nullptr;
@@ -64,11 +64,16 @@ void TreatyAnalysis::clearQueue() {
 
 void TreatyAnalysis::updateTheData(float) {
     if (gameData::sharedGameData()->holdMessages.load()) return;
-    // Delivery runs under the queue lock: appends wait until the frame has been handled.
-    std::lock_guard lock(queueMutex);
-    if (msg_queue.empty()) return;
-    fun_PRO_HOME_OP(msg_queue.front());
-    msg_queue.pop_front();
+    // Taken off the queue under the lock and delivered after it: a handler may ask for the
+    // queue, and the receive threads append meanwhile.
+    MsgBuffer frame;
+    {
+        std::lock_guard lock(queueMutex);
+        if (msg_queue.empty()) return;
+        frame = std::move(msg_queue.front());
+        msg_queue.pop_front();
+    }
+    fun_PRO_HOME_OP(frame);
 }
 
 int TreatyAnalysis::analysisThe(MsgBuffer& frame) {

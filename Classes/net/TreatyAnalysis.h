@@ -28,7 +28,7 @@ public:
 
     // Main thread: the pump, created on first use.
     static TreatyAnalysis* sharedTreatyAnalysis();
-    // Main thread: frees the pump (queued frames stay queued).
+    // Main thread: unschedules and frees the pump (queued frames stay queued).
     static void sharedTreatyAnalysisEND();
 
     // Any thread: appends a copy of one complete frame.

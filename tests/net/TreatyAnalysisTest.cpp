@@ -6,6 +6,7 @@
 #include "ted.pb.h"
 
 #include <cstring>
+#include <future>
 
 namespace nettest {
 namespace {
@@ -45,6 +46,42 @@ TEST_F(TreatyAnalysisTest, DeliversOneFramePerFrameWithItsBody) {
     EXPECT_EQ(delivered, (std::vector<int>{805, 2010}));
     EXPECT_TRUE(body.empty());
     EXPECT_TRUE(logs.contains("GAME_MSG_NODIFY_MATCHOVER"));
+}
+
+TEST_F(TreatyAnalysisTest, AHandlerMayAskForTheQueueWhileItsFrameIsDelivered) {
+    // Asked from another thread, so that a delivery under the queue lock shows as a wait.
+    std::future<std::size_t> askedDuringDelivery;
+    bool answeredInTime = false;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &askedDuringDelivery,
+        [&](engine::Ref*) {
+            askedDuringDelivery = std::async(std::launch::async, [] { return TreatyAnalysis::queuedCount(); });
+            answeredInTime = askedDuringDelivery.wait_for(2s) == std::future_status::ready;
+        },
+        TreatyAnalysis::kNotification);
+    queue(FakeGameServer::frame(805, 100));
+    queue(FakeGameServer::frame(806, 100));
+    frame();
+    EXPECT_TRUE(answeredInTime);
+    EXPECT_EQ(askedDuringDelivery.get(), 1u);  // the delivered frame is already off the queue
+    engine::NotificationCenter::getInstance()->removeAllObservers(&askedDuringDelivery);
+}
+
+TEST_F(TreatyAnalysisTest, ShutdownLeavesNothingScheduledAndFreesThePump) {
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    const std::size_t timersBefore = scheduler->timerCount();
+    TreatyAnalysis* pump = TreatyAnalysis::sharedTreatyAnalysis();
+    pump->retain();
+    TreatyAnalysis::sharedTreatyAnalysisEND();
+    EXPECT_FALSE(scheduler->isScheduled(pump, engine::Scheduler::selectorKey(&TreatyAnalysis::updateTheData)));
+    EXPECT_FALSE(scheduler->hasUpdate(pump));
+    EXPECT_EQ(scheduler->timerCount(), timersBefore - 1);
+    EXPECT_EQ(pump->getReferenceCount(), 1u);  // only this test's hold is left
+    pump->release();
+
+    queue(FakeGameServer::frame(805, 100));
+    frame();
+    EXPECT_TRUE(delivered.empty());
 }
 
 TEST_F(TreatyAnalysisTest, HeldFramesWaitIncludingCentralNoticesThenArriveInOrder) {
