@@ -184,11 +184,12 @@ void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {
             BSDSocketTest::sendMsgOn(attempt, SubCmd::Login, CommandTable::requestMain(SubCmd::Login), &login);
         MyLog("reconnection", "ca =", sent);
         clock->waitFor(kRoundInterval, [] { return loopEnds(); });
-        const auto elapsed = clock->now() - start;
+        // Counted in whole seconds: the attempt that ends more than 30 s after the start.
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock->now() - start);
         if (elapsed > kGiveUpAfter && !loopEnds()) {
             BSDSocketTest::releaseIfCurrent(attempt);
             MyLog("On 30 seconds haven't even, close the connection", "temp2_time-temp_time",
-                  static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
+                  static_cast<int>(elapsed.count()));
             director->postToMainThread(nullptr, [] {
                 if (QZCallBack* layer = existing()) layer->stopObserving();
             });

@@ -85,14 +85,16 @@ TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty)
     EXPECT_EQ(sent.password(), NetGameHelp::myGameDecodeBase64("secret99"));
     EXPECT_FALSE(logs.contains("secret99"));
 
-    for (std::size_t round = 2; round <= 11; ++round) {  // t = 3 ... 30
-        clock->advance(3s);
+    // Each round takes a little longer than its 3 s sleep (the connect): whole seconds count.
+    constexpr auto kRound = 3s + 10ms;
+    for (std::size_t round = 2; round <= 11; ++round) {  // t = 3.01 ... 30.1
+        clock->advance(kRound);
         ASSERT_TRUE(eventually([&] { return logins() == round; })) << round;
     }
     handOverFrames();
     EXPECT_EQ(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
 
-    clock->advance(3s);  // t = 33: more than 30 s
+    clock->advance(kRound);  // t = 33.11: more than 30 whole seconds
     ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
     handOverFrames();
     auto* alert = alertWithTag(QZCallBack::kConnectionLostTag);
