@@ -168,6 +168,7 @@ bool BSDSocketTest::stopSession(std::chrono::milliseconds timeout) {
     sessionDown = false;
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
+    QZCallBack::end();
     // A connect under way may still start a receive thread: stop again while waiting.
     for (auto waited = std::chrono::milliseconds(0);; waited += kSlice) {
         EndThread();

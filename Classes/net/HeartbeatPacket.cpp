@@ -153,12 +153,11 @@ void HeartbeatPacket::rece_DISTANCE_LOGIN(MsgBuffer&) {
 void HeartbeatPacket::rece_SERVER_SYS_NOTIFY(MsgBuffer& frame) {
     Req_S_OTHER_SYS_NOTIFY notice;
     if (frame.m_body != nullptr && frame.m_bodyLen > 0) notice.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
-    auto* scene = engine::Director::getInstance()->getRunningScene();
     Alert* alert = Alert::create();
-    if (scene == nullptr || alert == nullptr) return;
+    if (alert == nullptr) return;
     alert->setTitle("系统提示");
     alert->setContent(Util::u2a(notice.msg()));
     alert->setSureTile("确定");
     alert->bulidTheAlert();
-    scene->addChild(alert);
+    QZCallBack::addToSettledScene(alert);
 }

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "engine/Transition.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
@@ -33,7 +34,7 @@ constexpr int kNoTable = -1;
 constexpr int kFirstTournamentRoom = 100;
 constexpr int kTournamentBaseStake = 100;
 
-QZCallBack* instance = nullptr;
+engine::RefPtr<QZCallBack> owner;
 // Set by a shutdown; cleared when the next reconnection is started.
 std::atomic<bool> stopRequested{false};
 
@@ -58,18 +59,32 @@ QZCallBack* QZCallBack::create() {
     return nullptr;
 }
 
-bool QZCallBack::init() {
-    if (!Layer::init()) return false;
-    instance = this;
-    return true;
+bool QZCallBack::init() { return Layer::init(); }
+
+QZCallBack::~QZCallBack() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+QZCallBack* QZCallBack::existing() { return owner.get(); }
+
+QZCallBack* QZCallBack::shared() {
+    if (!owner) owner = create();
+    return owner.get();
 }
 
-QZCallBack::~QZCallBack() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (instance == this) instance = nullptr;
+void QZCallBack::end() { owner = nullptr; }
+
+void QZCallBack::whenSceneSettled(std::function<void(engine::Scene*)> step) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (scene == nullptr || dynamic_cast<engine::TransitionScene*>(scene) != nullptr) {
+        director->postToMainThread(nullptr, [step = std::move(step)]() mutable { whenSceneSettled(std::move(step)); });
+        return;
+    }
+    step(scene);
 }
 
-QZCallBack* QZCallBack::existing() { return instance; }
+void QZCallBack::addToSettledScene(engine::Node* alert) {
+    whenSceneSettled([keep = engine::RefPtr<engine::Node>(alert)](engine::Scene* scene) { scene->addChild(keep.get()); });
+}
 
 const char* QZCallBack::loginRefusalText(int result) {
     switch (result) {
@@ -95,30 +110,10 @@ void QZCallBack::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
     store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
 }
 
-QZCallBack* QZCallBack::onRunningScene() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return nullptr;
-    if (instance == nullptr) {
-        QZCallBack* layer = create();
-        if (layer != nullptr) scene->addChild(layer);
-        return layer;
-    }
-    // Its alerts go to the running scene and report to it: keep it on that scene.
-    if (instance->getParent() != scene) {
-        engine::RefPtr<QZCallBack> keep(instance);
-        instance->removeFromParentAndCleanup(false);
-        scene->addChild(instance);
-    }
-    return instance;
-}
-
 void QZCallBack::handOver(Step step) {
     engine::Director::getInstance()->postToMainThread(nullptr, [step] {
-        QZCallBack* layer = onRunningScene();
-        if (layer == nullptr) {
-            MyLog("QZCallBack", "no running scene", static_cast<int>(step));
-            return;
-        }
+        QZCallBack* layer = shared();
+        if (layer == nullptr) return;
         switch (step) {
             case Step::Reconnect: layer->YouXiZhongDiaoXianChongLian(0); break;
             case Step::ConnectionLost: layer->pop_AlertCustom(0); break;
@@ -207,20 +202,21 @@ void QZCallBack::stopObserving() {
 }
 
 void QZCallBack::showAlert(const char* text, int tag) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return;
-    if (Alert* alert = Alert::createMessage(text, tag, this)) scene->addChild(alert);
+    if (Alert* alert = Alert::createMessage(text, tag, this)) addToSettledScene(alert);
 }
 
 void QZCallBack::pop_AlertCustom(float) {
     setConnectionOK();
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (BSDSocketTest::isALongDistanceLogin.load() || scene == nullptr ||
-        scene->getChildByTag(kConnectionLostTag) != nullptr) {
-        return;
-    }
-    showAlert(gameData::sharedGameData()->logonShowing.load() ? "网络连接失败，请检查网络！" : "您已断开连接，请重新登录",
-              kConnectionLostTag);
+    whenSceneSettled([](engine::Scene* scene) {
+        QZCallBack* layer = existing();
+        if (layer == nullptr || BSDSocketTest::isALongDistanceLogin.load() ||
+            scene->getChildByTag(kConnectionLostTag) != nullptr) {
+            return;
+        }
+        layer->showAlert(gameData::sharedGameData()->logonShowing.load() ? "网络连接失败，请检查网络！"
+                                                                          : "您已断开连接，请重新登录",
+                         kConnectionLostTag);
+    });
 }
 
 void QZCallBack::pop_DISTANCE_LOGIN_AlertCustom(float) {
@@ -344,18 +340,14 @@ void QZCallBack::backToLogin() {
 }
 
 void QZCallBack::touchInSureButton(int) {
-    engine::RefPtr<QZCallBack> keep(this);
     callLink(SessionLinks::get().releaseRadioPanel);
-    removeFromParent();
     NetDataManagement::shareDateMange()->loginInProgress = false;
     BSDSocketTest::isALongDistanceLogin = false;
     backToLogin();
 }
 
 void QZCallBack::touchInCanleButton(int tag) {
-    engine::RefPtr<QZCallBack> keep(this);
     callLink(SessionLinks::get().releaseRadioPanel);
-    removeFromParent();
     if (tag == kLoginRefusedTag) backToLogin();
 }
 

@@ -2,18 +2,25 @@
 
 #include "widgets/ALertCustomNewDelegate.h"
 #include "engine/Layer.h"
+#include "engine/Ref.h"
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
+namespace engine {
+class Scene;
+}
 class Ans_S_LOGIN_LOBBY;
 class Req_S_LOGIN_CLIENT_LOGININ;
 class S_PDK_VIEWUSERINFOFORBREAK;
 
 // The invisible layer that owns what follows a lost or taken-over session: the automatic
 // reconnection and its answers, the connection-lost alert (tag 10086), the refused-login alert
-// (tag 101) and the logged-in-elsewhere alert. At most one exists; it lives on the running
-// scene and stays until one of its alerts is answered.
+// (tag 101) and the logged-in-elsewhere alert. One process-wide owner, created by the first
+// hand-over and kept until shutdown, on no scene: the reconnection and its observer outlive
+// every scene change; only its alerts belong to a scene, the one that runs once a transition
+// has ended.
 //
 // The reconnection thread logs in again every 3 s on a fresh connection until a login answer
 // or a table snapshot arrives, the connection-lost alert is shown, or more than 30 s passed
@@ -32,11 +39,16 @@ public:
     bool init() override;
     ~QZCallBack() override;
 
-    // Any thread: runs `step` on the main thread 0.1 s later, on the layer of the running scene
-    // (created when there is none).
+    // Any thread: runs `step` on the main thread 0.1 s later, on the owner (created when there
+    // is none).
     static void handOver(Step step);
-    // The layer, or null (main thread).
+    // The owner, or null (main thread).
     static QZCallBack* existing();
+    // Main thread: frees the owner (shutdown).
+    static void end();
+    // Main thread: adds `alert` to the running scene, once no transition runs (a scene in
+    // transition leaves with it).
+    static void addToSettledScene(engine::Node* alert);
     // Prepares the shared game state from a table snapshot (the start scene and the login dialog
     // then build a new table from it): doubling cap, tournament round, time-box steps, the
     // seated players with room and base stake, the clocks; sets reconnectRestoring.
@@ -66,7 +78,9 @@ public:
     static std::atomic<int> reconnectionNum;
 
 private:
-    static QZCallBack* onRunningScene();
+    static QZCallBack* shared();
+    // Runs `step` on the running scene once no transition runs.
+    static void whenSceneSettled(std::function<void(engine::Scene*)> step);
     static void reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login);
     static void setConnectionOK();
     static bool loopEnds();

@@ -91,6 +91,7 @@ protected:
         engine::InputMethod::getInstance().close();
         HeartbeatPacket::endHeartbeatPacket();
         QZCallBack::endReconnection();
+        QZCallBack::end();
         BSDSocketTest::isContent = false;
         bool ended = false;
         for (int round = 0; round < 50 && !ended; ++round) {

@@ -3,6 +3,8 @@
 #include "widgets/Alert.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
+#include "engine/Transition.h"
+#include "support/ClientHarness.h"
 #include "ted.pb.h"
 
 #include <algorithm>
@@ -110,7 +112,7 @@ TEST_F(QZCallBackTest, UnansweredLoginsEveryThreeSecondsThenTheAlertAfterThirty)
     EXPECT_EQ(musicStopped, 1);
     EXPECT_FALSE(NetDataManagement::shareDateMange()->isLoggedIn);
     frame();
-    EXPECT_EQ(QZCallBack::existing(), nullptr);
+    EXPECT_EQ(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
 }
 
 TEST_F(QZCallBackTest, RefusedLoginEndsTheLoopAndLeadsToTheLoginDialog) {
@@ -193,6 +195,47 @@ TEST_F(QZCallBackTest, LobbyAnswerRoomsAreBoundedAndTournamentsSetTheIndex) {
     EXPECT_EQ(index, 3);
     EXPECT_TRUE(gameData::sharedGameData()->inTournament);
     EXPECT_EQ(gameData::sharedGameData()->roomBaseStake, 100);
+}
+
+TEST_F(QZCallBackTest, TheReconnectionOutlivesASceneChange) {
+    loseConnection();
+    ASSERT_TRUE(server.waitForSub(102, kPatience));
+    // The player moves on while the first login goes unanswered.
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame(2);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), scene);
+    server.onSub(102, {loginAnswer(0)});
+    server.onSub(822, {lobbyAnswer(-1)});
+    clock->advance(3s);
+    ASSERT_TRUE(deliverThrough(822));
+    EXPECT_EQ(logins(), 2u);
+    EXPECT_EQ(wholeInfoCreated, 1);
+    EXPECT_TRUE(HeartbeatPacket::senderRunning());
+    EXPECT_FALSE(observing());
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
+}
+
+TEST_F(QZCallBackTest, AlertsHandedOverDuringATransitionAreOnTheSceneThatRunsAfterIt) {
+    const auto showsAfterATransition = [this](const std::function<void()>& handOver) {
+        engine::Scene* next = engine::Scene::create();
+        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, next));
+        frame();
+        handOver();
+        frame(30);  // the transition (0.5 s) and a hand-over
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), next);
+        return testsupport::ClientHarness::alertsOn(next);
+    };
+    const auto lost = showsAfterATransition([] { QZCallBack::handOver(QZCallBack::Step::ConnectionLost); });
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0]->getTag(), QZCallBack::kConnectionLostTag);
+
+    Req_S_OTHER_SYS_NOTIFY notice;
+    notice.set_msg("维护通知");
+    const std::string bytes = FakeGameServer::messageFrame(517, 100, notice);
+    const auto notices = showsAfterATransition(
+        [&] { TreatyAnalysis::analysisDatagram(MsgBuffer(bytes.data(), static_cast<int>(bytes.size()))); });
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(Util::a2u(notices[0]->contentText), "维护通知");
 }
 
 TEST_F(QZCallBackTest, TwoLossesCloseTogetherRunOneReconnection) {

@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 void stopSession() {
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
+    QZCallBack::end();
     BSDSocketTest::isContent = false;
     bool ended = false;
     for (int round = 0; round < 50 && !ended; ++round) {
