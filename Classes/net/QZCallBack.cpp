@@ -21,6 +21,7 @@
 #include "ted.pb.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -296,6 +297,23 @@ void QZCallBack::answerSnapshot(engine::Ref* object) {
     stopObserving();
 }
 
+std::vector<const S_PDK_USER_INFO*> QZCallBack::seatsOf(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
+    std::vector<const S_PDK_USER_INFO*> seats;
+    std::array<bool, kSeats> taken{};
+    const int entries = std::clamp(snapshot.user_count(), 0, snapshot.user_info_size());
+    for (int i = 0; i < entries; ++i) {
+        const S_PDK_USER_INFO& entry = snapshot.user_info(i);
+        const unsigned seat = entry.view_id();
+        if (seat >= kSeats || taken[seat]) {
+            MyLog("error", "snapshot seat skipped, view_id", static_cast<int>(seat));
+            continue;
+        }
+        taken[seat] = true;
+        seats.push_back(&entry);
+    }
+    return seats;
+}
+
 void QZCallBack::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
     auto* game = gameData::sharedGameData();
     const auto& links = SessionLinks::get();
@@ -312,9 +330,8 @@ void QZCallBack::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot)
     }
 
     const auto& ante = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin;
-    const int players = std::clamp(snapshot.user_count(), 0, snapshot.user_info_size());
-    for (int i = 0; i < players; ++i) {
-        const S_PDK_USER_INFO& entry = snapshot.user_info(i);
+    for (const S_PDK_USER_INFO* seat : seatsOf(snapshot)) {
+        const S_PDK_USER_INFO& entry = *seat;
         Global::initPlayer(entry);
         const int room = entry.room_id();
         game->room_id = room;

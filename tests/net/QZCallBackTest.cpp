@@ -349,5 +349,38 @@ TEST_F(QZCallBackTest, SnapshotPreparesTheGameStateWithinItsBounds) {
     EXPECT_EQ(game->roomBaseStake, 100);
 }
 
+TEST_F(QZCallBackTest, ASnapshotSeatsAtMostThreePlayersOnSeatsZeroToTwo) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned> viewIds;
+        std::vector<unsigned> seated;
+    };
+    const Case cases[] = {
+        {"three seats", {0, 1, 2}, {0, 1, 2}},
+        {"a fourth player", {0, 1, 2, 3}, {0, 1, 2}},
+        {"seats out of range", {0, 7, 228, 1}, {0, 1}},
+        {"a seat twice", {2, 2, 0}, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        S_PDK_VIEWUSERINFOFORBREAK snapshot;
+        snapshot.set_user_count(static_cast<int>(c.viewIds.size()));
+        for (unsigned seat : c.viewIds) {
+            auto* user = snapshot.add_user_info();
+            user->set_user_id(100 + seat);
+            user->set_view_id(seat);
+            user->set_user_name("p");
+            user->set_room_id(ROOM_MIDDLE);
+        }
+        gameData::end();
+        logs.clear();
+        QZCallBack::prepareFromSnapshot(snapshot);
+        std::vector<unsigned> seated;
+        for (const S_PDK_USER_INFO* entry : QZCallBack::seatsOf(snapshot)) seated.push_back(entry->view_id());
+        EXPECT_EQ(seated, c.seated) << c.name;
+        EXPECT_EQ(gameData::sharedGameData()->players->count(), c.seated.size()) << c.name;
+        EXPECT_EQ(logs.contains("snapshot seat skipped"), c.seated.size() < c.viewIds.size()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace nettest
