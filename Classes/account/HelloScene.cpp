@@ -35,6 +35,7 @@
 #include "net/HeartbeatPacket.h"
 #include "model/MsgBuffer.h"
 #include "net/QZCallBack.h"
+#include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
@@ -593,9 +594,8 @@ void HelloScene::handleMessageLogin(engine::Ref* object) {
 }
 
 void HelloScene::answerFastRegistration(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_FAST_REG answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     // A result the schema does not list parses as absent; it must not read as a success.
     if (!answer.has_login_result()) {
         MyLog("HelloScene fast registration", "unknown result", 0);
@@ -615,9 +615,8 @@ void HelloScene::answerFastRegistration(engine::Ref* object) {
 }
 
 void HelloScene::answerLogin(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     if (!answer.has_login_result()) {
         MyLog("HelloScene login", "unknown result", 0);
         return;
@@ -648,9 +647,8 @@ void HelloScene::answerLogin(engine::Ref* object) {
 }
 
 void HelloScene::answerLobby(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
     const int room = answer.reconn_type();
     MyLog("HelloScene CMD_S_LOGIN_LOBBY", "reconn_type=", room);
     NetDataManagement* store = NetDataManagement::shareDateMange();
@@ -688,9 +686,8 @@ void HelloScene::answerLobby(engine::Ref* object) {
 }
 
 void HelloScene::answerContinueLogin(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) return;
     auto& record = NetDataManagement::shareDateMange()->loginRecord.body;
     record.day_task_login = 1;
     const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
@@ -701,9 +698,8 @@ void HelloScene::answerContinueLogin(engine::Ref* object) {
 }
 
 void HelloScene::answerSnapshot(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
-    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
     engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
     Global::messageName = credentials->getSecret(AccountForm::kSavedAccount);
     Global::password = credentials->getSecret(AccountForm::kSavedPassword);

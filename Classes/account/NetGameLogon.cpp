@@ -20,6 +20,7 @@
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
 #include "net/QZCallBack.h"
+#include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
@@ -243,9 +244,8 @@ void NetGameLogon::handleMessageLogin(engine::Ref* object) {
 }
 
 void NetGameLogon::answerLogin(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     auto* store = NetDataManagement::shareDateMange();
     store->loginInProgress = false;
     // A result the schema does not list leaves the field unset: that is no success.
@@ -278,9 +278,8 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
 }
 
 void NetGameLogon::answerLobby(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
     QZCallBack::storeOnlineCounts(answer);
 
     const int room = answer.reconn_type();
@@ -313,9 +312,8 @@ void NetGameLogon::answerLobby(engine::Ref* object) {
 }
 
 void NetGameLogon::answerSnapshot(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
-    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
     auto* store = NetDataManagement::shareDateMange();
     store->loginInProgress = false;
     store->isLoggedIn = true;
@@ -330,9 +328,8 @@ void NetGameLogon::answerSnapshot(engine::Ref* object) {
 }
 
 void NetGameLogon::answerFastRegistration(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_FAST_REG answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     if (!answer.has_login_result()) return;
     if (answer.login_result() == E_QZ_FAIL) {
         AccountForm::showAlert(this, "登录失败");

@@ -18,6 +18,7 @@
 #include "engine/Touch.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
+#include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "ted.pb.h"
 
@@ -269,8 +270,7 @@ void NetPassWord::handleMessageLogin(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     if (frame.m_type != SubCmd::SecurityQuestions) return;
     Ans_S_LOGIN_CLIENT_REG_PROTECT answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
-    if (!answer.has_result()) return;
+    if (!ReceivedMessage::parse(frame, answer, &Ans_S_LOGIN_CLIENT_REG_PROTECT::has_result)) return;
     if (answer.result() == E_QZ_SUCCESS) {
         NetDataManagement::shareDateMange()->loginRecord.body.qid1 = 1;
         AccountForm::showAlert(this, "密保申请成功", kSuccessTag, this);

@@ -20,6 +20,7 @@
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
 #include "net/QZCallBack.h"
+#include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "ted.pb.h"
@@ -220,9 +221,8 @@ void NetRegister::saveTypedCredentials() {
 }
 
 void NetRegister::answerRegistration(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_REG_ACCOUNT answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     // Only a listed result 0 is a success; a result the schema does not list leaves the field unset.
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         removeChildByTag(kBusyTag);
@@ -246,9 +246,8 @@ void NetRegister::answerRegistration(engine::Ref* object) {
 }
 
 void NetRegister::answerLogin(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         removeChildByTag(kBusyTag);
         AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
@@ -269,9 +268,8 @@ void NetRegister::answerLogin(engine::Ref* object) {
 }
 
 void NetRegister::answerLobby(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
     QZCallBack::storeOnlineCounts(answer);
     databaseoperate::deleteTheRecordlin("messagetable");
     if (answer.reconn_type() != kNoTable) return;
@@ -289,9 +287,8 @@ void NetRegister::answerLobby(engine::Ref* object) {
 }
 
 void NetRegister::answerLoginDay(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) return;
     _LOGININ_INFO& record = NetDataManagement::shareDateMange()->loginRecord.body;
     const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
     record.coin = static_cast<int>(std::min<long long>(coins, 0x7FFFFFFF));

@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
+#include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "ted.pb.h"
 
@@ -169,12 +170,12 @@ void NetSetNewPassWord::handleMessageLogin(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     if (frame.m_type != SubCmd::ChangePassword) return;
     Ans_S_LOGIN_CLIENT_CHANGE_PASSWORD answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    const bool parsed = ReceivedMessage::parse(frame, answer, &Ans_S_LOGIN_CLIENT_CHANGE_PASSWORD::has_result);
     // The pending password is done with once the server answered.
     const std::string changed = pendingPassword_;
     pendingPassword_.clear();
     AccountForm::eraseText(AccountForm::kPendingPassword);
-    if (!answer.has_result()) return;
+    if (!parsed) return;
     switch (answer.result()) {
         case E_QZ_SUCCESS:
             if (changed.empty()) return;  // no change of ours was under way

@@ -10,6 +10,7 @@
 #include "model/MsgBuffer.h"
 #include "net/CommandTable.h"
 #include "net/QZCallBack.h"
+#include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "platform/WorkerClock.h"
 #include "ted.pb.h"
@@ -152,7 +153,7 @@ void HeartbeatPacket::rece_DISTANCE_LOGIN(MsgBuffer&) {
 
 void HeartbeatPacket::rece_SERVER_SYS_NOTIFY(MsgBuffer& frame) {
     Req_S_OTHER_SYS_NOTIFY notice;
-    if (frame.m_body != nullptr && frame.m_bodyLen > 0) notice.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(frame, notice, &Req_S_OTHER_SYS_NOTIFY::has_msg)) return;
     Alert* alert = Alert::create();
     if (alert == nullptr) return;
     alert->setTitle("系统提示");

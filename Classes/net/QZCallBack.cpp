@@ -13,6 +13,7 @@
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
+#include "net/ReceivedMessage.h"
 #include "net/SessionLinks.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
@@ -234,24 +235,24 @@ void QZCallBack::NetInfoCallBack(engine::Ref* object) {
 }
 
 void QZCallBack::answerLogin(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     setConnectionOK();
-    if (answer.login_result() == E_QZ_SUCCESS) {
+    // A result the schema does not list parses as absent: a refusal without a text of its own.
+    if (answer.has_login_result() && answer.login_result() == E_QZ_SUCCESS) {
         callLink(SessionLinks::get().createWholeInfo);
         Req_S_LOGIN_LOBBY lobby;
         lobby.set_user_id(static_cast<unsigned>(NetDataManagement::shareDateMange()->loginRecord.body.user_id));
         BSDSocketTest::sendMsg(SubCmd::Lobby, CommandTable::requestMain(SubCmd::Lobby), &lobby);
         return;
     }
-    if (const char* text = loginRefusalText(answer.login_result())) showAlert(text, kLoginRefusedTag);
+    const char* text = answer.has_login_result() ? loginRefusalText(answer.login_result()) : nullptr;
+    if (text != nullptr) showAlert(text, kLoginRefusedTag);
 }
 
 void QZCallBack::answerLobby(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     Ans_S_LOGIN_LOBBY answer;
-    answer.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
     storeOnlineCounts(answer);
 
     auto* game = gameData::sharedGameData();
@@ -286,9 +287,8 @@ void QZCallBack::answerLobby(engine::Ref* object) {
 }
 
 void QZCallBack::answerSnapshot(engine::Ref* object) {
-    const MsgBuffer& frame = MsgBufferNotice::of(object);
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
-    snapshot.ParsePartialFromArray(frame.m_body, frame.m_bodyLen);
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
     setConnectionOK();
     callLink(SessionLinks::get().rebuildTable, snapshot);
     BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);

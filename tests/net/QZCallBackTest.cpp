@@ -5,6 +5,7 @@
 #include "core/Util.h"
 #include "engine/Transition.h"
 #include "support/ClientHarness.h"
+#include "support/ServerAnswers.h"
 #include "ted.pb.h"
 
 #include <algorithm>
@@ -12,11 +13,7 @@
 namespace nettest {
 namespace {
 
-std::string loginAnswer(int result) {
-    Ans_S_LOGIN_CLIENT_LOGININ answer;
-    answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(result));
-    return FakeGameServer::frame(102, 100, answer.SerializePartialAsString());
-}
+using testsupport::loginAnswer;
 
 std::string lobbyAnswer(int reconnType) {
     Ans_S_LOGIN_LOBBY answer;
@@ -128,6 +125,18 @@ TEST_F(QZCallBackTest, RefusedLoginEndsTheLoopAndLeadsToTheLoginDialog) {
 
     alert->ondropButtonSure(nullptr);
     EXPECT_EQ(loginDialogOpened, 1);
+}
+
+TEST_F(QZCallBackTest, AnUnlistedLoginResultIsARefusal) {
+    server.onSub(102, {loginAnswer(4242)});
+    loseConnection();
+    ASSERT_TRUE(deliverThrough(102));
+    ASSERT_TRUE(eventually([] { return QZCallBack::reconnectionNum.load() == 0; }));
+    EXPECT_EQ(wholeInfoCreated, 0);
+    EXPECT_TRUE(server.framesWithSub(822).empty());
+    EXPECT_EQ(alertWithTag(QZCallBack::kLoginRefusedTag), nullptr);
+    clock->advance(10s);
+    EXPECT_EQ(logins(), 1u);
 }
 
 TEST_F(QZCallBackTest, LobbyAnswerWithoutTableInTheLobbyStartsTheHeartbeatOnly) {
