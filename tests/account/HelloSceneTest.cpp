@@ -805,7 +805,7 @@ TEST_F(HelloSceneTest, ALossBehindAQueuedLoginAnswerRunsOneReconnectionAndKeepsI
         EXPECT_EQ(loginsPerConnection, (std::map<std::size_t, int>{{0, 1}, {1, 1}}));
         EXPECT_EQ(game.connectionCount(), 2u);
         EXPECT_EQ(game.openConnectionCount(), 1u);
-        ASSERT_FALSE(game.framesWithSub(317).empty());
+        ASSERT_TRUE(eventually([&game] { return !game.framesWithSub(317).empty(); }));
         EXPECT_EQ(game.framesWithSub(317).back().connection, 1u);
         AppDelegate::destroyApplication();
     }
