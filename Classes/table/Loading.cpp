@@ -19,6 +19,7 @@
 #include "net/TreatyAnalysis.h"
 #include "table/GameRunning.h"
 #include "widgets/Alert.h"
+#include "widgets/Global.h"
 #include "ted.pb.h"
 
 #include <new>
@@ -27,6 +28,13 @@ namespace {
 constexpr float kFade = 0.3f;
 constexpr float kShuttleStep = 30;
 constexpr int kRefusalAlertTag = -1;
+
+bool isSeated(int userId) {
+    for (engine::Ref* object : *gameData::sharedGameData()->players) {
+        if (static_cast<playerInfo*>(object)->user_id == userId) return true;
+    }
+    return false;
+}
 
 void fadeInto(engine::Scene* scene) {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, scene));
@@ -172,6 +180,11 @@ void Loading::seated(engine::Ref* object) {
     unschedule(&Loading::updateResendGame);
     game->holdMessages = true;
     GameRunning::takeSeating(answer);
+    for (const S_PDK_USER_INFO& entry : answer.user_info()) {
+        // One record per user; seats outside 0-2 have no place at the table.
+        if (entry.view_id() > 2 || isSeated(entry.user_id())) continue;
+        Global::initPlayer(entry);
+    }
     fadeInto(GameRunning::scene());
 }
 
