@@ -56,7 +56,7 @@ void sendReadyIfInRange() {
     ready.set_room_id(static_cast<E_GAME_ROOM>(own->room_id));
     ready.set_table_id(own->table_id);
     ready.set_view_id(own->view_id);
-    BSDSocketTest::sendMsg(SubCmd::Ready, 103, &ready);
+    BSDSocketTest::sendMsg(SubCmd::Ready, CommandTable::requestMain(SubCmd::Ready), &ready);
 }
 
 }  // namespace

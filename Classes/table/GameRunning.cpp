@@ -47,9 +47,6 @@
 
 namespace {
 
-constexpr unsigned kMainLoad = 100;  // CMD_LOAD
-constexpr unsigned kMainDesk = 102;  // CMD_DESK
-constexpr unsigned kMainGame = 103;  // CMD_GAME
 constexpr int kHandSlots = 16;
 constexpr float kLift = 15;
 constexpr int kFirstTournamentRoom = 100;
@@ -105,7 +102,7 @@ void addCaption(engine::Node* item, const char* text, const char* font, float si
 
 template <class M>
 void sendGame(int sub, const M& message) {
-    BSDSocketTest::sendMsg(static_cast<unsigned>(sub), kMainGame, &message);
+    BSDSocketTest::sendMsg(static_cast<unsigned>(sub), CommandTable::requestMain(sub), &message);
 }
 
 void zeroHeadImages() { NetDataManagement::shareDateMange()->seatHeadImage.fill({}); }
@@ -1851,7 +1848,7 @@ void GameRunning::sendSitDownAgain() {
     if (!E_GAME_ROOM_IsValid(room)) return;
     Req_S_PDK_HOME_USERDOWN sitDown;
     sitDown.set_room_id(static_cast<E_GAME_ROOM>(room));
-    BSDSocketTest::sendMsg(SubCmd::SitDown, kMainDesk, &sitDown);
+    sendGame(SubCmd::SitDown, sitDown);
 }
 
 void GameRunning::playPressed() {
@@ -1881,9 +1878,7 @@ void GameRunning::passPressed() {
     playPassSound();
 }
 
-void GameRunning::reselectPressed() {
-    playerInfo* self = own();
-    if (!self) return;
+void GameRunning::lowerOwnCards(playerInfo* self) {
     for (_Poker& card : self->hand) {
         if (card.selected) {
             if (engine::Node* sprite = handNode_->getChildByTag(cardTag(card))) sprite->setPositionY(sprite->getPositionY() - kLift);
@@ -1891,19 +1886,19 @@ void GameRunning::reselectPressed() {
         card.selected = false;
         card.touched = false;
     }
+}
+
+void GameRunning::reselectPressed() {
+    playerInfo* self = own();
+    if (!self) return;
+    lowerOwnCards(self);
     chagePlayCardButton();
 }
 
 void GameRunning::hintPressed() {
     playerInfo* self = own();
     if (!self) return;
-    for (_Poker& card : self->hand) {
-        if (card.selected) {
-            if (engine::Node* sprite = handNode_->getChildByTag(cardTag(card))) sprite->setPositionY(sprite->getPositionY() - kLift);
-        }
-        card.selected = false;
-        card.touched = false;
-    }
+    lowerOwnCards(self);
     SeatState seat = seatState(self);
     seat.marksAsTouched = true;
     pressHint(seat);

@@ -214,6 +214,7 @@ private:
     void hintPressed();
     void passPressed();
     void reselectPressed();
+    void lowerOwnCards(playerInfo* self);
     void doublePressed(int tag);
     void sendReady();
     void sendStandUp();
