@@ -4,7 +4,9 @@
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "lobby/GlobalRadio.h"
 #include "table/Loading.h"
+#include "widgets/Alert.h"
 
 #include <new>
 
@@ -42,11 +44,28 @@ engine::Scene* MainFaceNew::createScene() {
 
 void MainFaceNew::gotoGameRoomMatch(unsigned coins) {
     const int room = roomForCoins(coins);
-    if (room < 0) return;
+    if (room >= 0) enterRoom(room);
+}
+
+void MainFaceNew::enterRoom(int room) {
     gameData* game = gameData::sharedGameData();
     game->standAlone = false;
     game->inTournament = false;
     game->room_id = room;
     game->roomBaseStake = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[room];
+    GlobalRadio::set_scene_flag(0);
     engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
+}
+
+void MainFaceNew::enterCurrentRoom() {
+    const int room = gameData::sharedGameData()->room_id;
+    if (room >= 0 && room <= kRichRoom) enterRoom(room);
+}
+
+void MainFaceNew::showAlert(const char* text) {
+    if (Alert* alert = Alert::createMessage(text, kReenterAlertTag, this, true)) addChild(alert);
+}
+
+void MainFaceNew::touchInSureButton(int tag) {
+    if (tag == kReenterAlertTag) enterCurrentRoom();
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "widgets/ALertCustomNewDelegate.h"
 
 namespace engine {
 class Scene;
 }
 
 // The lobby: an empty lobby layer in its scene, and quick seating.
-class MainFaceNew : public engine::Layer {
+class MainFaceNew : public engine::Layer, public ALertCustomNewDelegate {
 public:
     // The lobby layer's tag in its scene.
     static constexpr int kTag = 8886;
+    static constexpr int kReenterAlertTag = 4;
 
     // Null when initialisation fails.
     static MainFaceNew* create();
@@ -21,4 +23,15 @@ public:
     // else room 4 when `coins` reaches its minimum; that room is entered through the loading
     // scene. Nothing happens when no room fits.
     static void gotoGameRoomMatch(unsigned coins);
+    // Enters room `room` through the loading scene (no transition).
+    static void enterRoom(int room);
+    // Enters the game state's room again.
+    static void enterCurrentRoom();
+
+    // An alert with the text, sure and cancel, tag 4; its sure enters the current room again.
+    void showAlert(const char* text);
+
+    void touchInSureButton(int tag) override;
+    void touchInCanleButton(int) override {}
+    void closeMyself() override {}
 };

@@ -2,24 +2,283 @@
 
 #include "engine/Layer.h"
 #include "table/HintEngine.h"
+#include "table/LoadingDelegate.h"
+#include "widgets/ALertCustomNewDelegate.h"
 #include "ted.pb.h"
 
+#include <array>
+#include <string>
+
 namespace engine {
+class LabelAtlas;
+class LabelTTF;
 class Scene;
-}
+class Sprite;
+}  // namespace engine
+class CountDown;
+class GameOverLayer;
+class playerInfo;
 
-// The table scene's layer, entered from a reconnect snapshot.
-class GameRunning : public engine::Layer, public HintEngine {
+
+// The table: the local player's seat at a three-seat table, the other seats, the hand, the
+// turn flow with the automatic pass and trusteeship, the buttons, the table protocol, the turn
+// clock and the hand result. Always the child 1001 of its scene; on stage it observes
+// "msg_rev_all" and marks the table on stage for the session.
+class GameRunning : public engine::Layer, public HintEngine, public LoadingDelegate, public ALertCustomNewDelegate {
 public:
-    // The table layer's tag in its scene.
     static constexpr int kTag = 1001;
+    // Fixed children.
+    enum Child {
+        kToolbarMenu = 1,
+        kStandUpAlert = 2,
+        kTrusteeShade = 3,
+        kTrusteeMenu = 4,
+        kModal = 7,
+        kShopMenu = 8,
+        kPrepareMenu = 13,
+        kChangeTableItem = 14,
+        kBidMenu = 21,
+        kPlayMenu = 22,
+        kPassItem = 23,
+        kReselectItem = 24,
+        kHintItem = 25,
+        kDoubleMenu = 26,
+        kSeatClock = 30,  // + view id
+        kSign = 39,
+        kWelcome = 40,
+        kGift = 41,
+        kSettings = 44,
+        kReadyMark = 47,  // + view id
+    };
+    static constexpr int kResultPanelZ = 103;
+    static constexpr float kTick = 0.1f;
+    static constexpr float kAutoPassPace = 1.5f;
+    static constexpr float kReadyTimeout = 21;
+    static constexpr float kResultTimeout = 12;
+    static constexpr float kOverPause = 3.5f;
+    static constexpr int kSignSeconds = 8;
 
+    GameRunning();
+    ~GameRunning() override;
     static GameRunning* create();
-    // A new scene holding a new table layer (tag 1001) built from the snapshot.
+    // A new scene holding a new table layer (tag 1001); null when either cannot be made.
+    static engine::Scene* scene();
+    // A bare table until the rebuild from the snapshot lands.
     static engine::Scene* sceneWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+    // The running scene's table layer, or null.
+    static GameRunning* running();
+
+    // The seating answer (sub 519): doubling cap, time-box steps, rooms and stakes, and the
+    // players not yet seated (one record per user id; view ids outside 0-2 are ignored).
+    static void takeSeating(const Ans_S_PDK_HOME_USERDOWN& answer);
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    void keyMenuClicked() override {}
+    void touchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void touchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void touchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+
+    // LoadingDelegate: the table's 11 images.
+    void loadingResource(engine::Ref* target, LoadedCallback loaded, int* count) override;
+
+    // Alert answers.
+    void touchInSureButton(int tag) override;
+    void touchInCanleButton(int tag) override;
+    void closeMyself() override {}
+    void alertCallBack(int tag);
+
+    // The button dispatcher; `sender` is a menu item (or a temporary one) with the tag.
+    void menuCallback(engine::Ref* sender);
+    void pressButton(int tag);
+
+    // State machine.
+    void setGameState(int state, bool restore = false);
+    // Turn flow.
+    void setNextPlayerToPlay(playerInfo* prev);
+    int playCard(playerInfo* player, bool& singleRuleBroken);
+
+    // Seats and display.
+    playerInfo* getNextPlayer(const playerInfo* player) const;
+    bool getNextPlayerIsIdentity(const playerInfo* player) const;
+    void addUserUI(playerInfo* player);
+    void addHandPoker(const _Poker& card, int n);
+    void refreshUI();
+    bool selectPoker(engine::Vec2 point, int mode);
+    void chageHeadImageToTrusteeshipImage(playerInfo* player);
 
     const S_PDK_VIEWUSERINFOFORBREAK& snapshot() const { return snapshot_; }
+    // Read by tests and the benchmark.
+    engine::Node* handNode() const { return handNode_; }
+    int spacing() const { return spacing_; }
+    int odds() const { return odds_; }
+    bool canPlay() const { return canPlay_; }
+    int passCount() const { return passCount_; }
+    playerInfo* deskPlayer() const { return deskPlayer_; }
+    playerInfo* currentPlayer() const { return currentPlayer_; }
+    CountDown* turnClock() const { return turnClock_; }
+    GameOverLayer* resultPanel() const { return resultPanel_; }
+    const std::array<int, 18>& playedCount() const { return playedCount_; }
+    bool idleKicked() const { return idleKicked_; }
+    bool changingTable() const { return changingTable_; }
+    bool outOfRange() const { return outOfRange_; }
+    int leaveReason() const { return leaveReason_; }
+    // Played cards of the last play, in order, at a seat (its played-cards node's card sprites).
+    static engine::Node* playedNode(const playerInfo* player);
+
+    // The result panel: slides out, then what follows the hand.
+    void removeGameOverLayer();
 
 private:
+    friend class GameOverLayer;
+
+    // Building.
+    void initBackdrop();
+    void addToolbar();
+    void addTopLabels();
+    void oneStartGame(int type);
+    // Seams filled by the table's popups and effects.
+    void addTimeBox() {}
+    void setTimeBoxEnabled(bool) {}
+    void addShopButton() {}
+    void addChatEntry() {}
+    void addPromptInfo(float) {}
+    void addGameHelp() {}
+    void refreshTaskButton() {}
+    void refreshTaskState() {}
+    void updateTime(float) {}
+    void refreshCardCounter() {}
+    void addGoBroke() {}
+    void playCardEffects2(playerInfo*, int) {}
+    void playCardSound(playerInfo*, int, int) {}
+
+    // State machine.
+    void tableUpdate(float dt);
+    void gameUpdate(float dt);
+    void gameNetworkDateUpdate(float dt);
+    void leaveState(int state);
+    void enterState(int state, bool restore);
+    void endOfHandCounters();
+    void cleanUpAfterHand();
+    void initPrepareTimer();
+    void freePrepareTimer();
+    void prepareTimer(float dt);
+    void prepareTimer2(float dt);
+    void prepareTimer3();
+    void initGameOverTimer();
+    void freeGameOverTimer();
+    void gameOverTimer(float dt);
+    void addGameOverLayer();
+    void actionCallback();
+    void showPoker2();
+    void showPoker2Callback();
+    void rundPokerData();
+
+    // Turn flow.
+    bool probeOwnPlay();
+    void autoPass();
+    void aiPlayAllCard(playerInfo* player);
+    void aiPlayAllCardTimer(float dt);
+    void requestTrusteeship();
+    void answerTrusteeship(engine::Ref* object);
+    SeatState seatState(playerInfo* player);
+
+    // Display.
+    void addPrepareButton();
+    void chagePrepareButton();
+    void addDoubleSprite();
+    void updateDoubleSprite();
+    void addPlayCardSprite();
+    void chagePlayCardButton();
+    void addMessageTip(playerInfo* player, int mode, int tip);
+    void addOffLineImage(playerInfo* player);
+    void updatePokerNum();
+    void updateUserMoneyUI(playerInfo* player);
+    void updateUserScoreUI(playerInfo* player);
+    void updateOddsLabel();
+    void mysetOpacity(std::uint8_t opacity);
+    void layOutOwnHand();
+    void ShowPlayPoker(playerInfo* player, const _Poker& card, int index, bool twoRows);
+    void playCardEffects(playerInfo* player, const PokerList& cards, int type, int key);
+    void removeSeat(playerInfo* player);
+    void removeSeatWidgets(playerInfo* player);
+    void forgetSeat(playerInfo* player);
+    void removeAllSeats();
+    engine::Vec2 seatPosition(int viewId) const;
+    bool isRightSeat(const playerInfo* player) const;
+
+    // Buttons.
+    void playPressed();
+    void hintPressed();
+    void passPressed();
+    void reselectPressed();
+    void lowerOwnCards(playerInfo* self);
+    void doublePressed(int tag);
+    void sendReady();
+    void sendStandUp();
+    void sendSitDownAgain();
+    void leaveTo(engine::Scene* scene);
+    void openRoomPage(bool idleAlert);
+
+    // Protocol.
+    void NetInfoCallBack(engine::Ref* object);
+    void answerReady(engine::Ref* object);
+    void answerDeal(engine::Ref* object);
+    void answerHandStart(engine::Ref* object);
+    void answerDouble(engine::Ref* object);
+    void answerPlay(engine::Ref* object);
+    void answerHandResult(engine::Ref* object);
+    void answerOffline(engine::Ref* object);
+    void answerReconnected(engine::Ref* object);
+    void answerSeating(engine::Ref* object);
+    void answerStandUp(engine::Ref* object);
+    void answerSeatLeft(engine::Ref* object);
+    void answerChangedTable(engine::Ref* object);
+    void answerSeatStoodUp(engine::Ref* object);
+    void answerIdleStandUp(engine::Ref* object);
+
+    playerInfo* seatByView(int viewId) const;
+    playerInfo* seatByUser(int userId) const;
+    playerInfo* own() const;
+
+    float robotTimer_ = 1.5f;
+    float stateTimer_ = 0.23f;
+    PokerList dealQueue_;
+    PokerList dealtCards_;
+    playerInfo* deskPlayer_ = nullptr;
+    engine::Node* handNode_ = nullptr;
+    playerInfo* currentPlayer_ = nullptr;
+    int odds_ = 1;
+    int lowestScore_ = 10;
+    int passCount_ = 0;
+    bool canPlay_ = false;
+    bool probing_ = false;
+    CountDown* turnClock_ = nullptr;
+    std::array<int, 18> playedCount_{};
+    long long dealStart_ = 0;
+    int leaveReason_ = 0;
+    bool idleKicked_ = false;
+    bool firstTurn_ = false;
+    bool playStarted_ = false;
+    bool outOfRange_ = false;
+    bool changingTable_ = false;
+    std::string rewardText_;
+    bool headTapped_ = false;
+    int dealPhase_ = 0;
+    int spacing_ = 46;
+    int bombSeat_ = -1;
+    engine::Vec2 touchStart_{800, 480};
+    bool touchInProgress_ = false;
+    int tripleFan_ = 0;
+    int kicker_ = 0;
+    int runFan_ = 0;
+    engine::Sprite* toolbar_ = nullptr;
+    engine::LabelAtlas* clockLabel_ = nullptr;
+    engine::LabelAtlas* oddsLabel_ = nullptr;
+    engine::LabelAtlas* lowestLabel_ = nullptr;
+    engine::LabelTTF* tournamentScoreLabel_ = nullptr;
+    GameOverLayer* resultPanel_ = nullptr;
     S_PDK_VIEWUSERINFOFORBREAK snapshot_;
 };

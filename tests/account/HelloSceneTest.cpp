@@ -337,7 +337,8 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<Loading>() != nullptr; }));
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.coin, 6000);
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.day_task_login, 1);
-    harness.advanceFrames(2);
+    // The sit-down request follows the table's preloads.
+    ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(519).empty(); }));
     EXPECT_NE(sceneLayerOf<Loading>(), nullptr) << harness.dump();
     auto sitDown = sent<Req_S_PDK_HOME_USERDOWN>(519);
     ASSERT_TRUE(sitDown);

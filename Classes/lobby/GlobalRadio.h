@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Node;
+}
+
+// The process-wide broadcast manager: which scene owns the broadcast panel, and the in-table
+// ticker strip.
+class GlobalRadio {
+public:
+    // The manager, created on first use; never null.
+    static GlobalRadio* GetRadioObject();
+
+    // Records the owner of the broadcast panel: 1 the lobby, 0 or -2 another scene, -1 the lobby
+    // panel stays when the lobby leaves the stage.
+    static void set_scene_flag(int flag);
+    static int sceneFlag();
+
+    // The in-table ticker strip at (x, y), clipped, its width following the screen's (484 x 34
+    // at a width of 800); the manager is in in-table mode until it is released.
+    static engine::Node* CreateRadioLayerForGameRun(int x, int y);
+    // Removes the in-table strip and leaves in-table mode.
+    static void ReleaseRadioLayerForGameRun();
+    static bool inGameRun();
+
+private:
+    GlobalRadio() = default;
+
+    int sceneFlag_ = 1;
+    engine::RefPtr<engine::Node> gameRunStrip_;
+};
