@@ -5,6 +5,7 @@
 
 #include "ClientSettings.h"
 #include "ClientStart.h"
+#include "Screenshot.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TreeDump.h"
@@ -38,6 +39,9 @@ void printUsage(std::ostream& out) {
            "  --settings F  run settings: activity hosts and port, analytics key, writable directory,\n"
            "                host app answers (\"key = value\" lines, see app/ClientSettings.h)\n"
            "  --dump        print the node tree of the running scene at the end\n"
+           "  --screenshot F         write a PNG of the running scene to F at the end of the run\n"
+           "  --screenshot-every S   instead, one every S seconds of engine time; F holds %d (the\n"
+           "                         shot's number from 1), e.g. shot-%d.png\n"
            "  --help        show this text\n";
 }
 
@@ -81,6 +85,21 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
                 return std::nullopt;
             }
             options.maxSeconds = seconds;
+        } else if (argument == "--screenshot") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (text->empty()) {
+                errors << "pdk-client: empty screenshot file name\n";
+                return std::nullopt;
+            }
+            options.screenshot = *text;
+        } else if (argument == "--screenshot-every") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!parseNumber(*text, options.screenshotEvery) || !(options.screenshotEvery > 0)) {
+                errors << "pdk-client: bad screenshot interval '" << *text << "'\n";
+                return std::nullopt;
+            }
         } else if (argument == "--settings") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -89,6 +108,11 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
             errors << "pdk-client: unknown option '" << argument << "'\n";
             return std::nullopt;
         }
+    }
+    if (options.screenshotEvery > 0 &&
+        (!options.screenshot || options.screenshot->find("%d") == std::string::npos)) {
+        errors << "pdk-client: --screenshot-every needs --screenshot with %d in the file name\n";
+        return std::nullopt;
     }
     return options;
 }
@@ -103,6 +127,14 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     director->setFrameSize(options.frameWidth, options.frameHeight);
     director->setAnimationInterval(1.0 / 30);
     startClient();
+    unsigned shots = 0;
+    if (options.screenshot && options.screenshotEvery > 0) {
+        director->addFrameService("driver.screenshots", [&options, &out, &shots, director] {
+            if (director->getTotalTime() + 1e-9 < options.screenshotEvery * (shots + 1)) return;
+            ++shots;
+            saveScreenshot(screenshotFileName(*options.screenshot, shots), out);
+        });
+    }
 
     engine::Director::LoopLimits limits;
     limits.realTime = !options.fast;
@@ -113,6 +145,7 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     std::snprintf(summary, sizeof summary, "pdk-client: %s after %.1f s of engine time\n",
                   director->isEnded() ? "the client quit" : "stopped at the run limit", director->getTotalTime());
     out << summary << std::flush;
+    if (options.screenshot && options.screenshotEvery <= 0) saveScreenshot(*options.screenshot, out);
 
     if (options.dump) {
         if (engine::Scene* scene = director->getRunningScene())

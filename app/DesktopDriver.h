@@ -19,6 +19,10 @@ struct DriverOptions {
     double maxSeconds = kDefaultSeconds;
     std::optional<std::string> settingsFile;
     bool dump = false;
+    // A PNG of the running scene at the end of the run, or every `screenshotEvery` seconds of
+    // engine time (the file name then holds "%d", the shot's number from 1).
+    std::optional<std::string> screenshot;
+    double screenshotEvery = 0;
     bool help = false;
 };
 

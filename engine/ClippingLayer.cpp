@@ -23,11 +23,14 @@ void ClippingLayer::setScissorRect(const Rect& pixels) {
 }
 
 bool ClippingLayer::isPointShown(Vec2 worldPoint) const {
-    if (!clipping_) return true;
+    return !clipping_ || getShownRect().containsPoint(worldPoint);
+}
+
+Rect ClippingLayer::getShownRect() const {
     const Director* director = Director::getInstance();
-    // Design points to window pixels from the lower left (the visible origin is the window's corner).
-    const Vec2 pixel = (worldPoint - director->getVisibleOrigin()) * director->getViewScale();
-    return scissorRect_.containsPoint(pixel);
+    // Window pixels from the lower left to design points (the visible origin is the window's corner).
+    const float scale = director->getViewScale();
+    return Rect(scissorRect_.origin / scale + director->getVisibleOrigin(), scissorRect_.size / scale);
 }
 
 }  // namespace engine

@@ -5,9 +5,8 @@
 namespace engine {
 
 // A colour layer whose children are shown only inside a scissor rectangle given in screen
-// pixels (origin at the lower left of the device window). Nothing is drawn headless: the
-// rectangle is kept so that it can be queried, and isPointShown tells whether a point of the
-// design space falls inside it.
+// pixels (origin at the lower left of the device window); the layer's own fill is not clipped.
+// isPointShown tells whether a point of the design space falls inside it.
 class ClippingLayer : public LayerColor {
 public:
     static ClippingLayer* create();
@@ -20,6 +19,8 @@ public:
     void clearScissorRect() { clipping_ = false; }
     // A point of the design space (world coordinates) inside the scissor rectangle.
     bool isPointShown(Vec2 worldPoint) const;
+    // The scissor rectangle in the design space (world coordinates).
+    Rect getShownRect() const;
 
 protected:
     ClippingLayer() = default;

@@ -17,7 +17,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
     }
     texture->width_ = width;
     texture->height_ = height;
-    texture->pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    texture->renderer_ = std::make_unique<Renderer>(width, height);
     texture->setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     texture->autorelease();
     return texture;
@@ -31,25 +31,21 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     begin();
     auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
-    const std::uint8_t colour[4] = {channel(r), channel(g), channel(b), channel(a)};
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(colour, colour + 4, &pixels_[i]);
+    renderer_->clear(Color4B(channel(r), channel(g), channel(b), channel(a)));
 }
 
 void RenderTexture::visit(const Node* node) {
-    if (rendering_ && node) visitTree(node);
-}
-
-void RenderTexture::visitTree(const Node* node) {
-    if (!node->isVisible()) return;
-    visited_.push_back(nodeTypeName(node));
-    for (const Node* child : node->getChildren()) visitTree(child);
+    if (!rendering_ || !node) return;
+    std::vector<const Node*> drawn;
+    renderer_->draw(node, &drawn);
+    for (const Node* visited : drawn) visited_.push_back(nodeTypeName(visited));
 }
 
 void RenderTexture::end() { rendering_ = false; }
 
 Image* RenderTexture::newImage() const {
     Image* image = Image::create();
-    image->initWithRawData(pixels_.data(), width_, height_);
+    image->initWithRawData(renderer_->getPixels().data(), width_, height_);
     return image;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
-// An off-screen picture of a given pixel size. Headless, a render pass records which nodes were
-// visited (each with its subtree, visible nodes only) and leaves the picture filled with the clear
-// colour; saving writes a real PNG or JPEG file of that size.
+// An off-screen picture of a given pixel size (transparent at first). A render pass draws the
+// nodes it visits with the Renderer (each with its visible subtree, one point per pixel, the
+// picture's lower-left corner at (0, 0)) over what the picture holds, and records the nodes it
+// visited; saving writes a real PNG or JPEG file of that size.
 class RenderTexture : public Node {
 public:
     // Null for a size that is not positive.
@@ -26,7 +29,7 @@ public:
     void visit(const Node* node);
     void end();
     bool isRendering() const { return rendering_; }
-    // Nodes drawn by the last pass, in drawing order (a node before its children).
+    // Nodes drawn by the last pass, in visiting order (a node before its children).
     std::size_t getVisitedNodeCount() const { return visited_.size(); }
     const std::vector<std::string>& getVisitedNodeTypes() const { return visited_; }
 
@@ -38,11 +41,10 @@ public:
 
 private:
     RenderTexture() = default;
-    void visitTree(const Node* node);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::unique_ptr<Renderer> renderer_;
     bool rendering_ = false;
     std::vector<std::string> visited_;
 };

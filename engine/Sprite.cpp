@@ -124,8 +124,13 @@ AnimationFrame Sprite::currentAnimationFrame() const {
     return frame;
 }
 
+std::string Sprite::getDisplayFrameName() const {
+    return frame_ && isFrameDisplayed(frame_.get()) ? frame_->getName() : std::string();
+}
+
 std::string Sprite::describe() const {
-    if (frame_ && isFrameDisplayed(frame_.get()) && !frame_->getName().empty()) return frame_->getName();
+    std::string frameName = getDisplayFrameName();
+    if (!frameName.empty()) return frameName;
     return texture_ ? texture_->getFileName() : std::string();
 }
 

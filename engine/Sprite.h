@@ -41,6 +41,8 @@ public:
     bool isFrameDisplayed(const SpriteFrame* frame) const;
     // The shown texture and rectangle as a frame (the frame set last when it still matches).
     SpriteFrame* displayFrame() const;
+    // The name of the shown frame in the sprite-frame cache; empty when the sprite shows no named frame.
+    std::string getDisplayFrameName() const;
 
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
