@@ -1,4 +1,5 @@
 #include "widgets/Global.h"
+#include "widgets/CardFacePainter.h"
 
 #include "Match.pb.h"
 #include "core/MyLog.h"
@@ -371,6 +372,7 @@ engine::LabelTTF* Global::textAddShadow(const std::string& text, const std::stri
 
 engine::Sprite* Global::getPokerSprite(const _Poker& card) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPokerAtlas);
+    CardFacePainter::install();
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("poker_bg.png");
     if (background == nullptr) return nullptr;
 
