@@ -14,7 +14,7 @@ namespace engine {
 class Action;
 class Touch;
 
-// A node of the scene graph. Nothing is drawn; the geometry is kept as on a device.
+// A node of the scene graph; the geometry is kept as on a device (the Renderer draws the tree).
 //
 // Children are ordered by z-order, then by order of arrival. Adding a child retains it;
 // removing releases it. A node is "running" while it is part of the running scene; timers and

@@ -10,7 +10,8 @@ namespace engine {
 enum class ParticlePreset { Galaxy, Sun, Explosion };
 enum class ParticlePositionType { Free, Relative, Grouped };
 
-// A particle emitter that keeps its preset and parameters (nothing is simulated or drawn).
+// A particle emitter that keeps its preset and parameters (nothing is simulated; the Renderer
+// draws the emitter and a few dots).
 // It is active from the start for `duration` seconds of engine time while on stage (a duration
 // of kDurationInfinity emits for ever); with auto-remove on, it leaves its parent once it has
 // stopped and its longest-living particle would be gone (duration + life + life variance).
