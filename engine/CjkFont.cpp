@@ -3,6 +3,8 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <filesystem>
 
@@ -19,10 +21,14 @@ struct FontFile {
     int index = 0;
 };
 
-// The best match for sans-serif simplified Chinese, when it really has Chinese glyphs.
+// The best match for sans-serif simplified Chinese, when it really has Chinese glyphs. Fontconfig
+// is shut down again afterwards: only the file name is kept.
 FontFile matchThroughFontconfig() {
     FontFile found;
     if (!FcInit()) return found;
+    struct Shutdown {
+        ~Shutdown() { FcFini(); }
+    } shutdown;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -69,18 +75,18 @@ const CjkFont::Loaded& CjkFont::loaded() {
     static const Loaded font = [] {
         Loaded result;
         const FontFile found = findFontFile();
-        if (found.path.empty()) {
+        // The file itself through FreeType: the machine's font settings (hinting and the like) must
+        // not change the pictures.
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        if (found.path.empty() || FT_Init_FreeType(&library) != 0 ||
+            FT_New_Face(library, found.path.c_str(), found.index, &face) != 0) {
             log("renderer: no font with Chinese glyphs found; install fonts-noto-cjk (scripts/setup does); "
                 "text is drawn in a Latin-only fallback font");
             result.face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
             return result;
         }
-        // Only the file: the machine's font settings (hinting and the like) must not change the pictures.
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(found.path.c_str()));
-        FcPatternAddInteger(pattern, FC_INDEX, found.index);
-        result.face = cairo_ft_font_face_create_for_pattern(pattern);
-        FcPatternDestroy(pattern);
+        result.face = cairo_ft_font_face_create_for_ft_face(face, 0);
         result.file = found.path;
         return result;
     }();
