@@ -1,0 +1,6 @@
+#include "shop/ShopLinks.h"
+
+ShopLinks& ShopLinks::get() {
+    static ShopLinks links;
+    return links;
+}
