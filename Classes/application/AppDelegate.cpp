@@ -25,6 +25,7 @@
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
+#include "shop/ShoppingFeelogic.h"
 #include "tournament/PlaygroundManage.h"
 
 #include <memory>
@@ -67,6 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 30);
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     installSessionLinks();
+    ShoppingFeelogic::installPaymentEntry();
     director->runWithScene(HelloScene::scene());
     return true;
 }

@@ -10,6 +10,7 @@ namespace {
 struct Handlers {
     std::mutex mutex;
     std::function<void(const JavaCallbacks::PaymentResult&)> paymentResult;
+    std::function<void(JavaCallbacks::PaymentResult&)> paymentFiler;
     std::function<void()> activityPageClosed;
     std::function<void()> systemVolumeChanged;
     std::function<void()> outsidePageFinished;
@@ -50,7 +51,9 @@ void deliverOnMainThread(const char* report, Handler Handlers::*member, Args... 
 }  // namespace
 
 void JavaCallbacks::paymentResult(const PaymentResult& result) {
-    deliverOnMainThread("payment result", &Handlers::paymentResult, result);
+    PaymentResult filed = result;
+    if (const auto filer = copyOf(&Handlers::paymentFiler)) filer(filed);
+    deliverOnMainThread("payment result", &Handlers::paymentResult, filed);
 }
 
 void JavaCallbacks::activityPageClosed() {
@@ -79,6 +82,10 @@ void JavaCallbacks::setPaymentResultHandler(std::function<void(const PaymentResu
     install(&Handlers::paymentResult, std::move(handler));
 }
 
+void JavaCallbacks::setPaymentResultFiler(std::function<void(PaymentResult&)> filer) {
+    install(&Handlers::paymentFiler, std::move(filer));
+}
+
 void JavaCallbacks::setActivityPageClosedHandler(std::function<void()> handler) {
     install(&Handlers::activityPageClosed, std::move(handler));
 }
@@ -103,6 +110,7 @@ void JavaCallbacks::clearHandlers() {
     std::lock_guard lock(handlers().mutex);
     auto& h = handlers();
     h.paymentResult = nullptr;
+    h.paymentFiler = nullptr;
     h.activityPageClosed = nullptr;
     h.systemVolumeChanged = nullptr;
     h.outsidePageFinished = nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 // What the host app reports through the native entries. Every report but serverAddress() is handed to
 // the main thread (the engine's hand-over, 0.1 s later) and delivered there to the handler that the
 // owning screen or service installed; a report without a handler is dropped. Any thread may report.
+// A payment result is first given to its filer on the reporting thread, so that nothing is lost
+// when the process ends during the hand-over.
 class JavaCallbacks {
 public:
     struct PaymentResult {
@@ -19,6 +22,8 @@ public:
         int totalPrice = 0;
         std::string cid;
         std::string code;
+        // Set by the filer; the main-thread handler gets it back.
+        std::uint64_t filingTicket = 0;
 
         bool operator==(const PaymentResult&) const = default;
     };
@@ -39,6 +44,8 @@ public:
     static std::string serverAddress();
 
     static void setPaymentResultHandler(std::function<void(const PaymentResult&)> handler);
+    // Runs on the reporting thread before the hand-over, so it must be thread-safe.
+    static void setPaymentResultFiler(std::function<void(PaymentResult&)> filer);
     static void setActivityPageClosedHandler(std::function<void()> handler);
     static void setSystemVolumeChangedHandler(std::function<void()> handler);
     static void setOutsidePageFinishedHandler(std::function<void()> handler);

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "core/JavaCallbacks.h"
 #include "engine/Ref.h"
+#include "shop/PrechargeInfo.h"
 #include "widgets/ALertCustomNewDelegate.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class Ans_S_ZJH_SERVER_BUY;
+class Ans_S_ZJH_SERVER_BUY_EXT;
+class Ans_S_ZJH_SERVER_ORDERINFO;
+class Ans_S_ZJH_SERVER_PUBLIC;
+class Ans_S_ZJH_SERVER_SALE;
+class Ans_S_ZJH_SERVER_SHOPINFO;
+class MsgBuffer;
 
 // The process-wide payment object: the goods code of the purchase in progress, the fields of the
 // last payment result, every shop request, and the handling of the shop and fee answers that
@@ -56,6 +67,33 @@ public:
     // "msg_rev_all": subs 26, 401, 402, 404, 405 and 406; every other sub is ignored.
     void NetFeeCallback(engine::Ref* object);
 
+    // Launch: the payment results of the native entry are filed as pending orders on the
+    // reporting thread and then handled on the main thread (onPaymentResult).
+    static void installPaymentEntry();
+    // A payment result on the main thread: the object takes its fields; with an order id the
+    // order reports go out and a line is appended to "fee.log".
+    static void onPaymentResult(const JavaCallbacks::PaymentResult& result);
+
+    // The pending orders (oldest first, at most 20) and "precharge.plist".
+    static void initpreinfoqueue();
+    static void addpreinfoQueue(const PrechargeInfo& order);
+    static std::vector<PrechargeInfo> getpreinfoQueue();
+    // The first pending order with the id leaves the list and the file.
+    static void removefromfile(const std::string& payOrderId);
+    // The exit prompt writes the pending orders into the file before the run ends.
+    static void restoreprefile();
+    // Frees the list; the next use reads the file again.
+    static void removepreinfoQueue();
+
+    // "%d:%d:%d:%d:%d:%d:%lld": local year, month, day, hour, minute, second, then milliseconds
+    // since the epoch.
+    static std::string getCurrentTime();
+    // A date "y-m-d h:m:s" (local time) advanced by `days` days, counted from now when the date
+    // has passed or does not read; written without leading zeros.
+    static std::string transformtime(const std::string& date, std::int32_t days);
+    // Appends `text` to the named file of the writable directory.
+    static void saveFile(const std::string& text, const char* fileName);
+
     // The failed-recharge alert's sure button (tag 1) opens the recharge hub.
     void touchInSureButton(int tag) override;
     void touchInCanleButton(int) override {}
@@ -84,4 +122,15 @@ private:
     void RegisterFeeLink();
     void UnregisterFeeLink();
     void sendOrderInfo();
+
+    void handleFeeResult(const MsgBuffer& frame);
+    void handleBuy(const MsgBuffer& frame);
+    void handleSale(const MsgBuffer& frame);
+    void handleOrderInfo(const MsgBuffer& frame);
+    void handleShopInfo(const MsgBuffer& frame);
+    void handleBuyExt(const MsgBuffer& frame);
+    // The lobby's VIP badge, exit-prompt card-counter row, coins and login-tips reward; the room
+    // page's coin label.
+    void refreshLobbyScreens();
+    std::string feeLogLine() const;
 };

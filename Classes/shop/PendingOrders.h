@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shop/PrechargeInfo.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+class PlistValue;
+}
+
+// The payment orders the server has not answered yet, oldest first, at most 20, and their file
+// "precharge.plist" in the writable directory: a dictionary from order id to ten strings. The
+// file is rewritten atomically on every change of the list and keeps the orders it held that
+// are no longer in the list (dropped by the cap, or loaded beyond it), except an order the
+// server answered. Any thread: the payment-result entry files orders on the host app's thread.
+class PendingOrders {
+public:
+    static constexpr std::size_t kCapacity = 20;
+    static constexpr const char* kFileName = "precharge.plist";
+    static constexpr std::size_t kFields = 10;
+
+    static PendingOrders& shared();
+
+    // Fills the list from the file when it does not exist yet; otherwise nothing.
+    void load();
+    // Appends a copy (the oldest is dropped at the cap) and writes the file; creates the list
+    // first when need be. Returns a ticket that names this entry.
+    std::uint64_t add(const PrechargeInfo& order);
+    // Sets the user id of the entry with `ticket`, if it is still pending and differs.
+    void setUserId(std::uint64_t ticket, std::int32_t userId);
+    // A copy of the list, oldest first.
+    std::vector<PrechargeInfo> orders();
+    // Removes the first entry with this id and rewrites the file without it (a key another pending
+    // entry still holds stays). False, and nothing changes, when no entry has the id.
+    bool remove(const std::string& payOrderId);
+    // Writes the list into the file, keeping what the file holds besides. Nothing while the list
+    // does not exist.
+    void restore();
+    // Frees the list; the next use loads it from the file again.
+    void forget();
+
+    // Sets the order's ten strings into `dictionary` under its id (replacing an entry with it).
+    static void insertdict(const PrechargeInfo& order, engine::PlistValue& dictionary);
+
+private:
+    struct Entry {
+        std::uint64_t ticket;
+        PrechargeInfo order;
+    };
+
+    PendingOrders() = default;
+    void loadLocked();
+    void appendLocked(const PrechargeInfo& order);
+    // Reads the file, merges the list in and writes it back; `removedId` leaves the file unless a
+    // pending entry still holds it.
+    bool writeLocked(const std::string* removedId);
+    static std::string filePath();
+
+    std::mutex mutex_;
+    bool exists_ = false;
+    std::deque<Entry> entries_;
+    std::uint64_t nextTicket_ = 1;
+};
