@@ -39,8 +39,7 @@ protected:
     // Runs in the child: one order stays unanswered, then "ORD2" is reported and the process
     // dies at `point`.
     void runUntilKilled(KillPoint point, const std::string& directory) {
-        ShoppingFeelogic::RemoveObject();
-        ShoppingFeelogic::removepreinfoQueue();
+        resetShop();
         engine::FileUtils::getInstance()->setWritablePath(directory);
         ASSERT_TRUE(report(payment("P1")));
         ASSERT_TRUE(waitForReports(1));
@@ -103,8 +102,7 @@ TEST_P(OrderKillTest, AFreshClientFindsEveryUnansweredOrderOnceAndSendsItWithThe
         answered ? std::vector<std::string>{"P1"} : std::vector<std::string>{"P1", "ORD2"};
     EXPECT_EQ(root->keys(), unanswered);
 
-    ShoppingFeelogic::RemoveObject();
-    ShoppingFeelogic::removepreinfoQueue();
+    resetShop();
     fee();
     EXPECT_EQ(pendingIds(), unanswered);
 

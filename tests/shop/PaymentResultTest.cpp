@@ -123,8 +123,7 @@ TEST_F(PaymentResultTest, AFreshClientOnTheSameDirectoryHoldsTheUnansweredOrders
     ASSERT_TRUE(push(404, answer));
 
     // The next run: a new payment object reading the same directory.
-    ShoppingFeelogic::RemoveObject();
-    ShoppingFeelogic::removepreinfoQueue();
+    resetShop();
     fee();
     EXPECT_EQ(pendingIds(), (std::vector<std::string>{"A1", "A3"}));
 

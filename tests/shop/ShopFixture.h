@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "net/TreatyAnalysis.h"
 #include "shop/PendingOrders.h"
+#include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
 #include "support/LoggedInFixture.h"
 #include "ted.pb.h"
@@ -52,14 +53,18 @@ inline std::string readText(const std::filesystem::path& path) {
 class ShopFixture : public testsupport::LoggedInFixture {
 protected:
     void SetUp() override {
-        ShoppingFeelogic::RemoveObject();
-        ShoppingFeelogic::removepreinfoQueue();
+        resetShop();
         LoggedInFixture::SetUp();
     }
     void TearDown() override {
+        resetShop();
+        LoggedInFixture::TearDown();
+    }
+    // The payment object, the pending list and the links as in a fresh process.
+    static void resetShop() {
         ShoppingFeelogic::RemoveObject();
         ShoppingFeelogic::removepreinfoQueue();
-        LoggedInFixture::TearDown();
+        ShopLinks::get() = ShopLinks();
     }
 
     ShoppingFeelogic* fee() { return ShoppingFeelogic::GetFeeObject(); }
