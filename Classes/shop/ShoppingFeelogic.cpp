@@ -201,6 +201,22 @@ void send(int sub, const google::protobuf::MessageLite& message) {
     if (sent != BSDSocketTest::kSent) MyLog("ShoppingFeelogic: request not sent, sub", "", sub);
 }
 
+// Negative numbers go out as 0 in the unsigned fields.
+void sendOrderReport(const PrechargeInfo& order) {
+    Req_S_ZJH_SERVER_ORDERINFO report;
+    report.set_user_id(unsignedField(order.user_id));
+    report.set_pay_order_id(order.pay_order_id);
+    report.set_goods_id(order.goods_id);
+    report.set_cid(order.cid);
+    report.set_version(unsignedField(order.version));
+    report.set_pay_type(unsignedField(order.pay_type));
+    report.set_goods_item(order.goods_item);
+    report.set_unit_price(order.unit_price);
+    report.set_total_price(order.total_price);
+    report.set_status(order.status);
+    send(SubCmd::OrderInfo, report);
+}
+
 }  // namespace
 
 ShoppingFeelogic* ShoppingFeelogic::GetFeeObject() {
@@ -361,32 +377,20 @@ void ShoppingFeelogic::saveFile(const std::string& text, const char* fileName) {
 }
 
 void ShoppingFeelogic::sendOrderInfo() {
-    Req_S_ZJH_SERVER_ORDERINFO order;
-    order.set_user_id(unsignedField(selfUserId()));
-    order.set_pay_order_id(pay_order_id);
-    order.set_goods_id(goods_id);
-    order.set_cid(cid);
-    order.set_version(unsignedField(PrechargeInfo::decimalValue(code)));
-    order.set_pay_type(unsignedField(PrechargeInfo::decimalValue(pay_type)));
-    order.set_goods_item(goods_item);
-    order.set_unit_price(unit_price);
-    order.set_total_price(total_price);
-    order.set_status(status != "0" ? 1 : 0);
-    send(SubCmd::OrderInfo, order);
+    PrechargeInfo reported;
+    reported.user_id = selfUserId();
+    reported.pay_order_id = pay_order_id;
+    reported.cid = cid;
+    reported.pay_type = PrechargeInfo::decimalValue(pay_type);
+    reported.goods_id = goods_id;
+    reported.goods_item = goods_item;
+    reported.unit_price = unit_price;
+    reported.total_price = total_price;
+    reported.version = PrechargeInfo::decimalValue(code);
+    reported.status = status != "0" ? 1 : 0;
+    sendOrderReport(reported);
     for (const PrechargeInfo& pending : getpreinfoQueue()) {
-        if (pending.pay_order_id == pay_order_id) continue;
-        Req_S_ZJH_SERVER_ORDERINFO stored;
-        stored.set_user_id(unsignedField(pending.user_id));
-        stored.set_pay_order_id(pending.pay_order_id);
-        stored.set_goods_id(pending.goods_id);
-        stored.set_cid(pending.cid);
-        stored.set_version(unsignedField(pending.version));
-        stored.set_pay_type(unsignedField(pending.pay_type));
-        stored.set_goods_item(pending.goods_item);
-        stored.set_unit_price(pending.unit_price);
-        stored.set_total_price(pending.total_price);
-        stored.set_status(pending.status);
-        send(SubCmd::OrderInfo, stored);
+        if (pending.pay_order_id != pay_order_id) sendOrderReport(pending);
     }
 }
 
