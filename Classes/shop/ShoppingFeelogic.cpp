@@ -465,6 +465,7 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
         }
         if (followUp) {
             if (followUp->tipType != 0) tip_type = followUp->tipType;
+            engine::log("fee result: buying goods %s, tip_type %d", code.c_str(), tip_type);
             SendFeeCommand(static_cast<COMMANDTYPE>(followUp->command));
         }
         info.ingot = saturated(std::int64_t{info.ingot} + credited);

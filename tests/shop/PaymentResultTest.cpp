@@ -59,6 +59,18 @@ TEST_F(PaymentResultTest, ReportBeforeTheLobbyAsksForThePaymentObjectIsFiledRepo
     EXPECT_EQ(fee()->user_id, "4711");
 }
 
+TEST_F(PaymentResultTest, AnOrderFiledWithAnOlderUserIdGetsTheLoginRecordsOnceTheMainThreadRuns) {
+    fee();
+    // A new login record that no frame has followed yet.
+    record().user_id = 4800;
+    shoptest::reportFromHostThread(payment("U9"));
+    EXPECT_EQ(ShoppingFeelogic::getpreinfoQueue().at(0).user_id, 4711);
+    ASSERT_TRUE(framesUntil([&] { return ShoppingFeelogic::getpreinfoQueue().at(0).user_id == 4800; }, 100));
+    const auto root = engine::PropertyList::readFile(file("precharge.plist").string());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(fileStrings(*root, "U9").at(8), "4800");
+}
+
 TEST_F(PaymentResultTest, AnswerRemovesTheOrderAndTheIngotCreditBuysTheGoodsPaidFor) {
     int shopRefreshes = 0;
     int lobbyRefreshes = 0;
