@@ -94,7 +94,8 @@ TEST_F(PendingOrdersTest, TheSameIdTwiceIsHeldTwiceAndTheAnswerRemovesTheFirst) 
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].total_price, 900);
     // The file keeps the order that is still pending.
-    const engine::PlistValue* kept = fileRoot().find("D1");
+    const engine::PlistValue root = fileRoot();
+    const engine::PlistValue* kept = root.find("D1");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->item(6)->text(), "900");
     ASSERT_TRUE(push(404, answer));
