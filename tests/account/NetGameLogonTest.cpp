@@ -208,13 +208,15 @@ TEST_F(NetGameLogonTest, ALostConnectionIsReportedOnlyWhileALoginRuns) {
         NetGameLogon* dialog = open();
         ASSERT_NE(dialog, nullptr);
         const std::size_t ended = logCount("Recv_thread_call end");
+        const std::size_t accepted = server.connectionCount();
         if (loginRunning) {
             ASSERT_TRUE(logIn(dialog, "player01", "secret99", server.framesWithSub(102).size() + 1));
         } else {
             BSDSocketTest::isContent = true;
             ASSERT_TRUE(BSDSocketTest::GetSocketInstance());
         }
-        ASSERT_TRUE(server.waitForOpenConnections(1));
+        // This round's connection, not the previous round's one that may still count as open.
+        ASSERT_TRUE(server.waitForConnections(accepted + 1));
         server.closeAll();
         ASSERT_TRUE(eventually([&] { return logCount("Recv_thread_call end") > ended; }));
         harness.advanceFrames(4);
