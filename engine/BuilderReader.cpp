@@ -44,9 +44,8 @@ struct Context {
         }
         if (className == "LabelAtlas") {
             return LabelAtlas::create(text(node, "text"), text(node, "charMap"),
-                                      static_cast<int>(number(node, "itemWidth", 0)),
-                                      static_cast<int>(number(node, "itemHeight", 0)),
-                                      static_cast<int>(number(node, "startChar", '0')));
+                                      integer(node, "itemWidth", 0), integer(node, "itemHeight", 0),
+                                      integer(node, "startChar", '0'));
         }
         if (className == "MenuItemImage") {
             MenuCallback callback;
@@ -103,7 +102,7 @@ struct Context {
 
     void applyNodeProperties(const json& node, Node* made) const {
         float pair[2];
-        if (node.contains("tag")) made->setTag(static_cast<int>(number(node, "tag", -1)));
+        if (node.contains("tag")) made->setTag(integer(node, "tag", -1));
         if (node.contains("name")) made->setName(text(node, "name"));
         if (node.contains("ignoreAnchor")) {
             auto it = node.find("ignoreAnchor");
@@ -142,7 +141,7 @@ struct Context {
             for (const json& child : *children) {
                 Node* built = build(child, depth + 1);
                 if (!built) return nullptr;
-                const int z = static_cast<int>(number(child, "zOrder", 0));
+                const int z = integer(child, "zOrder", 0);
                 if (dynamic_cast<Menu*>(made) && !dynamic_cast<MenuItem*>(built)) {
                     fail("has a menu child that is not an item:", text(child, "class"));
                     return nullptr;

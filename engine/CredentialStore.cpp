@@ -51,6 +51,11 @@ bool CredentialStore::setSecret(std::string_view name, std::string_view value) {
         ENGINE_ASSERT(false, "CredentialStore: empty name ignored");
         return false;
     }
+    if (!KeyValueXml::storable(name) || !KeyValueXml::storable(value)) {
+        log("CredentialStore: the secret \"%s\" holds a NUL byte, which the file cannot keep; not stored",
+            std::string(name).c_str());
+        return false;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
     KeyValueMap updated = secrets_;

@@ -24,7 +24,8 @@ public:
 
     // The secret, or empty text when none is stored under the name.
     std::string getSecret(std::string_view name);
-    // False when the file could not be written; the store then keeps its previous content.
+    // Reads back byte for byte. False when the file could not be written or the name or value holds
+    // a NUL byte (logged); the store then keeps its previous content.
     bool setSecret(std::string_view name, std::string_view value);
     bool removeSecret(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,28 @@ namespace engine::json_fields {
 inline float number(const nlohmann::json& node, const char* key, float fallback) {
     auto it = node.find(key);
     return it != node.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// An integer field: a number that is in the range of int once cut toward zero; anything else
+// gives the fallback.
+inline int integer(const nlohmann::json& node, const char* key, int fallback) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    constexpr auto low = std::numeric_limits<int>::min();
+    constexpr auto high = std::numeric_limits<int>::max();
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(high) ? static_cast<int>(value) : fallback;
+    }
+    if (it->is_number_integer()) {
+        const auto value = it->get<std::int64_t>();
+        return value >= low && value <= high ? static_cast<int>(value) : fallback;
+    }
+    if (it->is_number_float()) {
+        const auto value = it->get<double>();
+        return value > low - 1.0 && value < high + 1.0 ? static_cast<int>(value) : fallback;
+    }
+    return fallback;
 }
 
 inline std::string text(const nlohmann::json& node, const char* key) {

@@ -30,20 +30,18 @@ KeyValueXml::ReadResult KeyValueXml::read(const std::string& path, const char* r
 
 bool KeyValueXml::write(const std::string& path, const char* rootName, const KeyValueMap& values,
                         FileAccess access) {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* root = document.NewElement(rootName);
-    document.InsertEndChild(root);
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+    text += rootName;
+    text += ">\n";
     for (const auto& [key, value] : values) {
-        tinyxml2::XMLElement* entry = document.NewElement("entry");
-        entry->SetAttribute("key", key.c_str());
-        setXmlText(*entry, value);
-        root->InsertEndChild(entry);
+        const std::optional<std::string> escapedKey = escapedXmlText(key);
+        const std::optional<std::string> escapedValue = escapedXmlText(value);
+        if (!escapedKey || !escapedValue) return false;
+        text += "    <entry key=\"" + *escapedKey + "\">" + *escapedValue + "</entry>\n";
     }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    // CStrSize counts the terminating zero.
-    const std::string_view text(printer.CStr(), static_cast<size_t>(printer.CStrSize()) - 1);
+    text += "</";
+    text += rootName;
+    text += ">\n";
     return FileUtils::getInstance()->writeFile(path, text, access);
 }
 

@@ -85,41 +85,39 @@ std::string numberText(Number value) {
     return error == std::errc() ? std::string(buffer, next) : std::string("0");
 }
 
-XMLElement* writeValue(tinyxml2::XMLDocument& document, const PlistValue& value) {
+// Appends the value's element, one line per element, indented by depth; false for text with a
+// NUL byte.
+bool writeValue(std::string& out, const PlistValue& value, int depth) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    const auto textElement = [&](const char* name, std::string_view text) {
+        const std::optional<std::string> escaped = escapedXmlText(text);
+        if (!escaped) return false;
+        out += indent + "<" + name + ">" + *escaped + "</" + name + ">\n";
+        return true;
+    };
     switch (value.type()) {
-        case PlistValue::Type::Dictionary: {
-            XMLElement* dict = document.NewElement("dict");
-            for (size_t i = 0; i < value.size(); ++i) {
-                XMLElement* key = document.NewElement("key");
-                setXmlText(*key, value.keys()[i]);
-                dict->InsertEndChild(key);
-                dict->InsertEndChild(writeValue(document, *value.item(i)));
+        case PlistValue::Type::Dictionary:
+            out += indent + "<dict>\n";
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const std::optional<std::string> key = escapedXmlText(value.keys()[i]);
+                if (!key) return false;
+                out += indent + "  <key>" + *key + "</key>\n";
+                if (!writeValue(out, *value.item(i), depth + 1)) return false;
             }
-            return dict;
-        }
-        case PlistValue::Type::Array: {
-            XMLElement* array = document.NewElement("array");
-            for (size_t i = 0; i < value.size(); ++i) array->InsertEndChild(writeValue(document, *value.item(i)));
-            return array;
-        }
-        case PlistValue::Type::String: {
-            XMLElement* text = document.NewElement("string");
-            setXmlText(*text, value.text());
-            return text;
-        }
-        case PlistValue::Type::Integer: {
-            XMLElement* number = document.NewElement("integer");
-            number->SetText(numberText(value.integerValue()).c_str());
-            return number;
-        }
-        case PlistValue::Type::Real: {
-            XMLElement* number = document.NewElement("real");
-            number->SetText(numberText(value.realValue()).c_str());
-            return number;
-        }
-        case PlistValue::Type::Bool: return document.NewElement(value.boolValue() ? "true" : "false");
+            out += indent + "</dict>\n";
+            return true;
+        case PlistValue::Type::Array:
+            out += indent + "<array>\n";
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (!writeValue(out, *value.item(i), depth + 1)) return false;
+            out += indent + "</array>\n";
+            return true;
+        case PlistValue::Type::String: return textElement("string", value.text());
+        case PlistValue::Type::Integer: return textElement("integer", numberText(value.integerValue()));
+        case PlistValue::Type::Real: return textElement("real", numberText(value.realValue()));
+        case PlistValue::Type::Bool: out += indent + (value.boolValue() ? "<true/>\n" : "<false/>\n"); return true;
     }
-    return document.NewElement("string");
+    return false;
 }
 
 // Reads "{a,b,...}" at the start of `text` into numbers; the rest of the text after '}' stays.
@@ -155,20 +153,20 @@ std::optional<PlistValue> PropertyList::readFile(const std::string& path) {
     return value;
 }
 
-std::string PropertyList::serialize(const PlistValue& root) {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    XMLElement* plist = document.NewElement("plist");
-    plist->SetAttribute("version", "1.0");
-    document.InsertEndChild(plist);
-    plist->InsertEndChild(writeValue(document, root));
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize()) - 1);
+std::optional<std::string> PropertyList::serialize(const PlistValue& root) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    if (!writeValue(out, root, 0)) return std::nullopt;
+    out += "</plist>\n";
+    return out;
 }
 
 bool PropertyList::writeFile(const std::string& path, const PlistValue& root) {
-    return FileUtils::getInstance()->writeFile(path, serialize(root));
+    const std::optional<std::string> text = serialize(root);
+    if (!text) {
+        log("PropertyList: %s not written: a text holds a NUL byte, which the file cannot keep", path.c_str());
+        return false;
+    }
+    return FileUtils::getInstance()->writeFile(path, *text);
 }
 
 std::optional<std::array<float, 2>> PropertyList::parsePair(std::string_view text) {

@@ -65,6 +65,11 @@ void SettingsStore::store(std::string_view key, std::string text) {
         ENGINE_ASSERT(false, "SettingsStore: empty key ignored");
         return;
     }
+    if (!KeyValueXml::storable(key) || !KeyValueXml::storable(text)) {
+        log("SettingsStore: the value for key \"%s\" holds a NUL byte, which the settings file cannot keep; "
+            "not stored", std::string(key).c_str());
+        return;
+    }
     ensureLoaded();
     auto it = values_.find(key);
     if (it != values_.end() && it->second == text && !dirty_) return;

@@ -11,7 +11,8 @@ namespace engine {
 // The engine's key-value store: typed values under text keys, kept in one XML file
 // ("UserDefault.xml") in the writable directory. Every set that changes a value rewrites the
 // file at once (atomically), so a value survives a restart as soon as the set returns; flush()
-// retries a write that failed. A value that does not read as the asked type gives the default.
+// retries a write that failed. Text reads back byte for byte; a key or text with a NUL byte is
+// refused (logged, nothing changes). A value that does not read as the asked type gives the default.
 // The store follows the writable directory: when it changes, the next access loads the file
 // there. Safe to call from any thread.
 class SettingsStore {

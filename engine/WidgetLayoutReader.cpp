@@ -71,7 +71,7 @@ Widget* build(const json& node, const std::string& source, int depth) {
     }
 
     widget->setName(text(node, "name"));
-    widget->setTag(static_cast<int>(number(node, "tag", -1)));
+    widget->setTag(integer(node, "tag", -1));
     float pair[2];
     if (numbers(node, "size", 2, pair)) widget->setContentSize(Size(pair[0], pair[1]));
     if (numbers(node, "anchor", 2, pair)) widget->setAnchorPoint(Vec2(pair[0], pair[1]));
@@ -79,7 +79,7 @@ Widget* build(const json& node, const std::string& source, int depth) {
     widget->setVisible(flag(node, "visible", true));
     widget->setTouchEnabled(flag(node, "touchEnabled", widget->isTouchEnabled()));
     widget->setBright(flag(node, "bright", true));
-    widget->setZOrder(static_cast<int>(number(node, "zOrder", 0)));
+    widget->setZOrder(integer(node, "zOrder", 0));
     Color3B tint;
     if (colour(node, "color", tint)) widget->setColor(tint);
     widget->setOpacity(byte(number(node, "opacity", 255)));

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <tinyxml2.h>
+#include <string_view>
 
 namespace engine {
 
-// Sets an element's text so that it reads back the same: the parser drops text made only of
-// white space, so such text goes into a CDATA section. (Carriage returns read back as line feeds.)
-inline void setXmlText(tinyxml2::XMLElement& element, const std::string& text) {
-    if (text.empty()) return;
-    tinyxml2::XMLText* node = element.GetDocument()->NewText(text.c_str());
-    node->SetCData(text.find_first_not_of(" \t\r\n") == std::string::npos);
-    element.InsertEndChild(node);
-}
+// Text escaped for XML character data or a quoted attribute so that the parser gives back every
+// byte: the markup characters as entities, control characters other than tab and line feed as
+// character references (a carriage return would read back as a line feed), and text made only of
+// white space wholly as references (the parser drops a text of white space). Null for text with
+// a NUL byte, which XML cannot hold.
+std::optional<std::string> escapedXmlText(std::string_view text);
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include "account/AccountForm.h"
 #include "account/NetGameLogon.h"
+#include "account/VersionAnswer.h"
 #include "core/ActivityHosts.h"
 #include "widgets/Alert.h"
 #include "widgets/Global.h"
-#include "core/LoginBase64.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
@@ -45,13 +45,8 @@
 #include "ted.pb.h"
 #include "tournament/PlaygroundManage.h"
 
-#include <arpa/inet.h>
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <cctype>
-#include <array>
-#include <charconv>
 #include <new>
 #include <utility>
 #include <vector>
@@ -64,7 +59,6 @@ constexpr int kNoTable = -1;
 constexpr int kFirstTournamentRoom = 100;
 constexpr int kTournamentBaseStake = 100;
 constexpr int kDefaultVersionCode = 5;
-constexpr int kEntryFields = 7;
 constexpr float kDotFirstX = 340;
 constexpr float kDotLastX = 440;
 constexpr float kDotStep = 20;
@@ -104,19 +98,6 @@ std::string queryValue(std::string_view text) {
     return out;
 }
 
-// The whole text as a decimal number within [low, high].
-bool parseDecimal(std::string_view text, long low, long high, long& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
-}
-
-// Dotted IPv4 text: four decimal parts 0-255.
-bool isDottedIPv4(const char* text) {
-    in_addr address{};
-    return inet_pton(AF_INET, text, &address) == 1;
-}
-
 // An http or https URL with a host of letters, digits, dots and hyphens, an optional port and
 // a path of printable characters without blanks.
 bool isDownloadUrl(std::string_view url) {
@@ -143,44 +124,6 @@ bool isDownloadUrl(std::string_view url) {
     for (unsigned char c : url.substr(pathStart)) {
         if (c <= 0x20 || c >= 0x7F) return false;
     }
-    return true;
-}
-
-std::string elementText(const tinyxml2::XMLElement* element) {
-    const char* text = element->GetText();
-    return text ? std::string(text) : std::string();
-}
-
-// One entry of the version-check answer, read by position.
-struct VersionEntry {
-    std::string versionKey;
-    std::string downloadUrl;
-    int updateType = 0;
-    std::string host;
-    int port = 0;
-    std::string text;
-};
-
-// The entry from its seven children; false when the server address does not decode to a
-// dotted IPv4 address and a port 1-65535.
-bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionEntry& entry) {
-    long type = 0;
-    entry.versionKey = fields[0];
-    entry.downloadUrl = fields[1];
-    entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
-    unsigned char host[NetDataManagement::kServerHostSize] = {};
-    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return false;
-    const char* hostText = reinterpret_cast<const char*>(host);
-    if (!isDottedIPv4(hostText)) return false;
-    unsigned char port[8] = {};
-    long portValue = 0;
-    if (base64_decode(fields[5].c_str(), port, sizeof port - 1) < 0 ||
-        !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
-        return false;
-    }
-    entry.host = hostText;
-    entry.port = static_cast<int>(portValue);
-    entry.text = fields[6];
     return true;
 }
 
@@ -411,27 +354,9 @@ void HelloScene::versionFailed() {
 }
 
 bool HelloScene::takeVersionAnswer(std::string_view body) {
-    tinyxml2::XMLDocument document;
-    if (document.Parse(body.data(), body.size()) != tinyxml2::XML_SUCCESS) return false;
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return false;
-
-    bool found = false;
-    VersionEntry last;
-    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
-        std::array<std::string, kEntryFields> fields;
-        std::size_t count = 0;
-        for (const tinyxml2::XMLElement* field = entry->FirstChildElement(); field && count < fields.size();
-             field = field->NextSiblingElement()) {
-            fields[count++] = elementText(field);
-        }
-        if (count < fields.size()) continue;  // a short entry is skipped
-        VersionEntry read;
-        if (!readEntry(fields, read)) return false;
-        last = std::move(read);
-        found = true;
-    }
-    if (!found) return false;
+    const std::optional<VersionAnswer> answer = VersionAnswer::parse(body);
+    if (!answer) return false;
+    const VersionAnswer& last = *answer;
 
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->updateType = last.updateType;

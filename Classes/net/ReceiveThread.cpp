@@ -48,19 +48,10 @@ void ReceiveThread::run(const BSDSocketTest::Ptr& connection) {
         MyLog("recv ret", "", ret);
         if (ret > 0) {
             HeartbeatPacket::stampReceive();
-            const int skipped = static_cast<int>(std::min<long long>(skip, ret));
-            skip -= skipped;
-            if (skipped < ret) {
-                MsgBuffer::appendSocketbuf(connection->m_recvBuffer, connection->m_stReceLen, chunk + skipped,
-                                           ret - skipped);
-                const Cut cut = ProtrocolDealwith(connection->m_recvBuffer, connection->m_stReceLen + ret - skipped);
-                connection->m_stReceLen = cut.held;
-                skip = cut.skip;
-                if (cut.lost) {
-                    MyLog("Recv_thread_call", "frame length out of range, connection closed", 0);
-                    connection->Shutdown();
-                    break;
-                }
+            if (!takeRead(connection->m_recvBuffer, connection->m_stReceLen, skip, chunk, ret)) {
+                MyLog("Recv_thread_call", "frame length out of range, connection closed", 0);
+                connection->Shutdown();
+                break;
             }
         } else if (ret < 0) {
             const int error = ODSocket::GetError();
@@ -72,6 +63,17 @@ void ReceiveThread::run(const BSDSocketTest::Ptr& connection) {
         MyLog("Recv_thread_call while start isWhile", "2222222", connection->isWhile.load());
     }
     finish(connection);
+}
+
+bool ReceiveThread::takeRead(char* buffer, int& held, long long& skip, const char* chunk, int size) {
+    const int skipped = static_cast<int>(std::min<long long>(skip, size));
+    skip -= skipped;
+    if (skipped == size) return true;
+    MsgBuffer::appendSocketbuf(buffer, held, chunk + skipped, size - skipped);
+    const Cut cut = ProtrocolDealwith(buffer, held + size - skipped);
+    held = cut.held;
+    skip = cut.skip;
+    return !cut.lost;
 }
 
 ReceiveThread::Cut ReceiveThread::ProtrocolDealwith(char* buffer, int held) {

@@ -31,6 +31,11 @@ public:
     // stream.
     static Cut ProtrocolDealwith(char* buffer, int held);
 
+    // One read of `size` bytes at `chunk` into the reassembly state of a connection (`held` bytes
+    // of `buffer`, `skip` bytes of a refused frame still to discard): the refused bytes are
+    // dropped, the rest is appended and cut. False when the stream position is lost.
+    static bool takeRead(char* buffer, int& held, long long& skip, const char* chunk, int size);
+
     // What the end of a receive thread reports. `current`: its connection was still the
     // current one (nobody replaced or freed it); `connected`: its connect succeeded (a failed
     // connect is no lost session and starts no reconnection); `running`: its run flag was

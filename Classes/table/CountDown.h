@@ -19,6 +19,7 @@ public:
     static constexpr int kSilentAbove = 4;
 
     static CountDown* create(const std::string& image, int seconds);
+    using engine::Layer::init;
     bool init(const std::string& image, int seconds);
 
     // Shown: the tick (re)starts. Hidden: the tick stops and the shake flag clears. With

@@ -18,6 +18,7 @@ public:
     void closeMyself() override;
 
 private:
+    using engine::Layer::init;
     bool init(engine::Layer* table);
 
     engine::Layer* table_ = nullptr;  // the parent

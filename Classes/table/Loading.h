@@ -26,6 +26,7 @@ public:
     static engine::Scene* scene(int target);
     ~Loading() override;
 
+    using engine::Layer::init;
     bool init(int target);
     void onEnter() override;
     void onExit() override;

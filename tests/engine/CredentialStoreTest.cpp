@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ByteExactTexts.h"
 #include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -80,6 +81,24 @@ TEST_F(CredentialStoreTest, WiderPermissionsAreNarrowedOnTheNextWrite) {
     ASSERT_TRUE(secrets()->setSecret("password", "b"));
     EXPECT_EQ(permissionsOf(dir.path() + "credentials"), 0700u);
     EXPECT_EQ(permissionsOf(secrets()->filePath()), 0600u);
+}
+
+TEST_F(CredentialStoreTest, SecretsReadBackByteForByteAfterARestart) {
+    const std::vector<std::string>& texts = testsupport::byteExactTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(secrets()->setSecret("password" + texts[i], texts[i])) << i;
+    engine::CredentialStore::resetInstance();
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(secrets()->getSecret("password" + texts[i]), texts[i]) << i;
+}
+
+TEST_F(CredentialStoreTest, ANulByteIsRefusedWithALogLineInsteadOfCut) {
+    ASSERT_TRUE(secrets()->setSecret("password", "old"));
+    engine::LogCapture capture;
+    EXPECT_FALSE(secrets()->setSecret("password", std::string("new\0secret", 10)));
+    EXPECT_TRUE(capture.contains("NUL"));
+    EXPECT_FALSE(capture.contains("new"));
+    engine::CredentialStore::resetInstance();
+    EXPECT_EQ(secrets()->getSecret("password"), "old");
 }
 
 TEST_F(CredentialStoreTest, FailedWriteKeepsThePreviousSecret) {

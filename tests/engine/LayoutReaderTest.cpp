@@ -5,6 +5,7 @@
 
 #include "WidgetFixture.h"
 #include "engine/BuilderReader.h"
+#include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -73,6 +74,47 @@ TEST_F(LayoutReaderTest, BadWidgetLayoutsGiveNull) {
     ASSERT_NE(lenient, nullptr);
     EXPECT_EQ(lenient->getTag(), -1);
     EXPECT_TRUE(capture.contains("missing.Json"));
+}
+
+// Integer fields out of the range of int (or of any float) give their defaults.
+TEST_F(LayoutReaderTest, IntegerFieldsOutOfRangeGiveTheirDefaults) {
+    const char* widgetLayouts[] = {
+        R"({"widgetTree": {"type": "Panel", "tag": 3000000000, "zOrder": 1e39}})",
+        R"({"widgetTree": {"type": "Panel", "tag": -2147483649, "zOrder": -1e10}})",
+        R"({"widgetTree": {"type": "Panel", "tag": 18446744073709551615, "zOrder": 2147483648.0}})",
+    };
+    for (const char* text : widgetLayouts) {
+        Widget* widget = WidgetLayoutReader::widgetFromJsonText(text, "t");
+        ASSERT_NE(widget, nullptr) << text;
+        EXPECT_EQ(widget->getTag(), -1) << text;
+        EXPECT_EQ(widget->getZOrder(), 0) << text;
+    }
+    Widget* edges = WidgetLayoutReader::widgetFromJsonText(
+        R"({"widgetTree": {"type": "Panel", "tag": -2147483648, "zOrder": 2147483647.5}})", "t");
+    ASSERT_NE(edges, nullptr);
+    EXPECT_EQ(edges->getTag(), -2147483647 - 1);
+    EXPECT_EQ(edges->getZOrder(), 2147483647);
+
+    engine::NodeLoaderLibrary library = engine::NodeLoaderLibrary::withDefaultLoaders();
+    engine::Node* root = engine::BuilderReader(library).readNodeGraphFromText(
+        R"({"root": {"class": "Node", "tag": 1e10, "children": [
+              {"class": "LabelAtlas", "tag": 2, "zOrder": 1e39, "text": "12", "charMap": "digits.png",
+               "itemWidth": 14, "itemHeight": 20, "startChar": 3000000000},
+              {"class": "LabelAtlas", "tag": 3, "text": "1", "charMap": "digits.png",
+               "itemWidth": 1e10, "itemHeight": 20}]}})",
+        "t");
+    EXPECT_EQ(root, nullptr);  // the second atlas has no usable item width
+    root = engine::BuilderReader(library).readNodeGraphFromText(
+        R"({"root": {"class": "Node", "tag": 1e10, "children": [
+              {"class": "LabelAtlas", "tag": 2, "zOrder": 1e39, "text": "12", "charMap": "digits.png",
+               "itemWidth": 14, "itemHeight": 20, "startChar": 3000000000}]}})",
+        "t");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), -1);
+    auto* atlas = dynamic_cast<engine::LabelAtlas*>(root->getChildByTag(2));
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->getZOrder(), 0);
+    EXPECT_EQ(atlas->getStartChar(), '0');
 }
 
 TEST_F(LayoutReaderTest, WidgetLayerPassesTouchesToTheTopmostEnabledWidget) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ByteExactTexts.h"
 #include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -54,9 +55,36 @@ TEST(PropertyListTest, EveryValueTypeRoundTrips) {
     nested.append(PlistValue::array());
     nested.append(PlistValue::integer(3));
     root.set("nested", nested);
-    const std::optional<PlistValue> read = PropertyList::parse(PropertyList::serialize(root));
-    ASSERT_TRUE(read.has_value()) << PropertyList::serialize(root);
-    EXPECT_EQ(*read, root) << PropertyList::serialize(root);
+    const std::string text = PropertyList::serialize(root).value();
+    const std::optional<PlistValue> read = PropertyList::parse(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(*read, root) << text;
+}
+
+TEST(PropertyListTest, TextsReadBackByteForByte) {
+    PlistValue root = PlistValue::dictionary();
+    for (const std::string& text : testsupport::byteExactTexts()) root.set(text, PlistValue::string(text));
+    const std::string written = PropertyList::serialize(root).value();
+    const std::optional<PlistValue> read = PropertyList::parse(written);
+    ASSERT_TRUE(read.has_value()) << written;
+    EXPECT_EQ(*read, root) << written;
+
+    // A reference read from a file stays the same character through a write and a read.
+    const std::optional<PlistValue> carriageReturn = PropertyList::parse("<plist><string>a&#13;</string></plist>");
+    ASSERT_TRUE(carriageReturn.has_value());
+    EXPECT_EQ(carriageReturn->text(), "a\r");
+    EXPECT_EQ(PropertyList::parse(PropertyList::serialize(*carriageReturn).value()), carriageReturn);
+}
+
+TEST(PropertyListTest, ANulByteIsRefusedWithALogLineInsteadOfCut) {
+    testsupport::TempDirectory dir;
+    PlistValue root = PlistValue::dictionary();
+    root.set("order", PlistValue::string(std::string("a\0b", 3)));
+    EXPECT_FALSE(PropertyList::serialize(root).has_value());
+    engine::LogCapture capture;
+    EXPECT_FALSE(PropertyList::writeFile(dir.path() + "precharge.plist", root));
+    EXPECT_TRUE(capture.contains("NUL"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir.path() + "precharge.plist"));
 }
 
 TEST(PropertyListTest, DictionaryReplacesInPlaceAndRemoves) {

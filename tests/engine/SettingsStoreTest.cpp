@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "ByteExactTexts.h"
 #include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -55,6 +56,31 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesARestartWithoutFlush) {
     EXPECT_EQ(store()->getStringForKey("empty", "no http"), "");
     EXPECT_EQ(store()->getStringForKey("blank"), " \n ");
     EXPECT_TRUE(store()->getBoolForKey("123456"));
+}
+
+TEST_F(SettingsStoreTest, TextsAndKeysReadBackByteForByteAfterARestart) {
+    const std::vector<std::string>& texts = testsupport::byteExactTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        store()->setStringForKey("value" + std::to_string(i), texts[i]);
+        store()->setStringForKey("key" + texts[i], std::to_string(i));
+    }
+    restart();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(store()->getStringForKey("value" + std::to_string(i), "default"), texts[i]) << i;
+        EXPECT_EQ(store()->getStringForKey("key" + texts[i]), std::to_string(i)) << i;
+    }
+}
+
+TEST_F(SettingsStoreTest, ANulByteIsRefusedWithALogLineInsteadOfCut) {
+    store()->setStringForKey("account", "kept");
+    engine::LogCapture capture;
+    store()->setStringForKey("account", std::string("a\0b", 3));
+    store()->setStringForKey(std::string("k\0", 2), "v");
+    EXPECT_TRUE(capture.contains("NUL"));
+    EXPECT_EQ(store()->getStringForKey("account"), "kept");
+    restart();
+    EXPECT_EQ(store()->getStringForKey("account"), "kept");
+    EXPECT_EQ(store()->getStringForKey("k", "none"), "none");
 }
 
 TEST_F(SettingsStoreTest, MissingOrMistypedValuesGiveTheDefault) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace fuzzsupport {
+
+// What every target sets up once: a writable directory of its own (in memory where the machine
+// has /dev/shm, so that the stores' synced writes stay cheap) and a log capture that keeps the
+// console quiet. Call endInput() after each input.
+class FuzzEnvironment {
+public:
+    FuzzEnvironment() {
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "pdk-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        directory_ = pattern + "/";
+        engine::FileUtils::getInstance()->setWritablePath(directory_);
+    }
+
+    ~FuzzEnvironment() {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+    FuzzEnvironment(const FuzzEnvironment&) = delete;
+    FuzzEnvironment& operator=(const FuzzEnvironment&) = delete;
+
+    const std::string& directory() const { return directory_; }
+
+    // Forgets the log lines of the input and the client log file.
+    void endInput() {
+        capture_.clear();
+        std::filesystem::remove(directory_ + "log.txt");
+    }
+
+    static FuzzEnvironment& get() {
+        static FuzzEnvironment environment;
+        return environment;
+    }
+
+private:
+    std::string directory_;
+    engine::LogCapture capture_;
+};
+
+}  // namespace fuzzsupport
