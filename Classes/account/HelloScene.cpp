@@ -29,10 +29,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Transition.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
+#include "net/PostLoginFlow.h"
 #include "model/MsgBuffer.h"
 #include "net/QZCallBack.h"
 #include "net/ReceivedMessage.h"
@@ -40,10 +40,7 @@
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
 #include "platform/JavaHost.h"
-#include "table/GameRunning.h"
-#include "table/Loading.h"
 #include "ted.pb.h"
-#include "tournament/PlaygroundManage.h"
 
 #include <arpa/inet.h>
 #include <tinyxml2.h>
@@ -60,9 +57,6 @@ int HelloScene::currentLogo = 0;
 
 namespace {
 
-constexpr int kNoTable = -1;
-constexpr int kFirstTournamentRoom = 100;
-constexpr int kTournamentBaseStake = 100;
 constexpr int kDefaultVersionCode = 5;
 constexpr int kEntryFields = 7;
 constexpr float kDotFirstX = 340;
@@ -649,64 +643,22 @@ void HelloScene::answerLogin(engine::Ref* object) {
 void HelloScene::answerLobby(engine::Ref* object) {
     Ans_S_LOGIN_LOBBY answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
-    const int room = answer.reconn_type();
-    MyLog("HelloScene CMD_S_LOGIN_LOBBY", "reconn_type=", room);
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    gameData* game = gameData::sharedGameData();
-    engine::Director* director = engine::Director::getInstance();
-
-    if (room == kNoTable) {
-        store->clearTheData();
-        QZCallBack::storeOnlineCounts(answer);
-        if (store->isNewAccount) {
-            Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
-            request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay),
-                                   &request);
-            databaseoperate::deleteTheRecordlin(kMessageTable);
-        } else {
-            director->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
-        }
-        return;
-    }
-    if (room < 0) return;  // no room: nothing to resume
-
-    game->standAlone = false;
-    game->room_id = room;
-    if (room >= kFirstTournamentRoom) {
-        game->inTournament = true;
-        PlaygroundManage::sharedPlayGroundManage()->selectIndex = room - kFirstTournamentRoom;
-        game->roomBaseStake = kTournamentBaseStake;
-    } else {
-        game->inTournament = false;
-        game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
-    }
-    director->replaceScene(Loading::scene(Loading::kToRoomTable));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
+    PostLoginFlow::answerLobby(answer, PostLoginFlow::kStartSceneLobby);
 }
 
 void HelloScene::answerContinueLogin(engine::Ref* object) {
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) return;
-    auto& record = NetDataManagement::shareDateMange()->loginRecord.body;
-    record.day_task_login = 1;
-    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
-    record.coin = static_cast<std::int32_t>(std::min<long long>(coins, 0x7FFFFFFF));
-    const long long vouchers = static_cast<long long>(record.charge_num) + answer.charge_number();
-    record.charge_num = static_cast<std::uint32_t>(std::min<long long>(vouchers, 0xFFFFFFFF));
-    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record.coin));
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number,
+                                &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) {
+        return;
+    }
+    PostLoginFlow::answerLoginDay(answer, PostLoginFlow::ChargeNumber::Add);
 }
 
 void HelloScene::answerSnapshot(engine::Ref* object) {
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
-    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    Global::messageName = credentials->getSecret(AccountForm::kSavedAccount);
-    Global::password = credentials->getSecret(AccountForm::kSavedPassword);
-    QZCallBack::prepareFromSnapshot(snapshot);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
-    HeartbeatPacket::startHeartbeatPacket();
+    PostLoginFlow::answerSnapshot(snapshot, PostLoginFlow::kStartSceneSnapshot);
 }
 
 // --- alerts and keys

@@ -724,7 +724,8 @@ TEST_F(HelloSceneTest, LobbyAnswersResumeARoomOrATournament) {
             }
             EXPECT_TRUE(game.waitForSub(2001));
         } else {
-            EXPECT_NE(hello(), nullptr);
+            // Not a room: logged, and the lobby opens as for -1.
+            EXPECT_NE(sceneLayerOf<MainFaceNew>(), nullptr) << harness.dump();
             EXPECT_TRUE(game.framesWithSub(2001).empty());
         }
         AppDelegate::destroyApplication();
