@@ -74,12 +74,6 @@ const char* const kRuleTips[HelloScene::kTipCount] = {
     "打出炸弹，从另两家手中各赢取5张牌。",
 };
 
-// A value of the Java side; the "0" of a missing getter counts as empty.
-std::string javaValue(const char* name) {
-    std::string value = NetGameHelp::getFromJava(name);
-    return value == "0" ? std::string() : value;
-}
-
 std::string orError(std::string value) { return value.empty() ? std::string("error") : value; }
 
 // Query text: everything but the unreserved characters percent-encoded.
@@ -150,32 +144,33 @@ struct VersionEntry {
     std::string versionKey;
     std::string downloadUrl;
     int updateType = 0;
+    // Empty when the entry's server address does not decode to a dotted IPv4 address and a
+    // port 1-65535.
     std::string host;
     int port = 0;
     std::string text;
 };
 
-// The entry from its seven children; false when the server address does not decode to a
-// dotted IPv4 address and a port 1-65535.
-bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionEntry& entry) {
+VersionEntry readEntry(const std::array<std::string, kEntryFields>& fields) {
+    VersionEntry entry;
     long type = 0;
     entry.versionKey = fields[0];
     entry.downloadUrl = fields[1];
     entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
+    entry.text = fields[6];
     unsigned char host[NetDataManagement::kServerHostSize] = {};
-    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return false;
+    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return entry;
     const char* hostText = reinterpret_cast<const char*>(host);
-    if (!isDottedIPv4(hostText)) return false;
+    if (!isDottedIPv4(hostText)) return entry;
     unsigned char port[8] = {};
     long portValue = 0;
     if (base64_decode(fields[5].c_str(), port, sizeof port - 1) < 0 ||
         !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
-        return false;
+        return entry;
     }
     entry.host = hostText;
     entry.port = static_cast<int>(portValue);
-    entry.text = fields[6];
-    return true;
+    return entry;
 }
 
 int savedInt(const char* key, int fallback) { return engine::SettingsStore::getInstance()->getIntegerForKey(key, fallback); }
@@ -369,8 +364,8 @@ void HelloScene::saveStringToSD(const std::string& text, const std::string& meth
 // --- version check
 
 void HelloScene::versionCheck() {
-    const std::string version = javaValue("getdataVersionCode");
-    const std::string channel = javaValue("getdataCid");
+    const std::string version = NetGameHelp::getFromJava("getdataVersionCode");
+    const std::string channel = NetGameHelp::getFromJava("getdataCid");
     const std::string userId = std::to_string(savedInt("userid", 0));
     const int host = engine::Random::rand() % ActivityHosts::kHostCount;
 
@@ -420,16 +415,20 @@ bool HelloScene::takeVersionAnswer(std::string_view body) {
             fields[count++] = elementText(field);
         }
         if (count < fields.size()) continue;  // a short entry is skipped
-        VersionEntry read;
-        if (!readEntry(fields, read)) return false;
-        last = std::move(read);
+        last = readEntry(fields);
         found = true;
     }
     if (!found) return false;
 
+    const bool offersUpdate = last.updateType >= 1 && last.updateType <= 3;
+    // The address is needed only where the client goes on to connect at once.
+    if (!offersUpdate && last.host.empty()) {
+        MyLog("HelloScene version answer", "no usable server address, update type", last.updateType);
+        return false;
+    }
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->updateType = last.updateType;
-    store->setServerAddress(last.host, last.port);
+    if (!last.host.empty()) store->setServerAddress(last.host, last.port);
     store->setUpdateText(last.text);
     MyLog("HelloScene version answer", "update type", last.updateType);
     MyLog("HelloScene server", store->serverHost, store->serverPort);
@@ -470,8 +469,13 @@ void HelloScene::updateSure() {
     engine::SettingsStore* settings = engine::SettingsStore::getInstance();
     const std::string url = settings->getStringForKey("http", "no http");
     if (!isDownloadUrl(url)) {
-        MyLog("HelloScene update", "download address refused", 0);
-        goGame();
+        MyLog("HelloScene update", "download address refused, mode", promptMode_);
+        // A forced update is left only through the update: without one the client quits.
+        if (promptMode_ == NetVersionUpdate::kForced) {
+            quit();
+        } else {
+            goGame();
+        }
         return;
     }
     long storage = 0;
@@ -531,8 +535,8 @@ void HelloScene::fastLoginCallBack() {
         fastConnetSever(name, password);
         return;
     }
-    const std::string keptName = javaValue("getAcccount");
-    const std::string keptPassword = javaValue("getPassword");
+    const std::string keptName = NetGameHelp::getFromJava("getAcccount");
+    const std::string keptPassword = NetGameHelp::getFromJava("getPassword");
     if (!keptName.empty() && !keptPassword.empty()) {
         credentials->setSecret(AccountForm::kSavedAccount, keptName);
         credentials->setSecret(AccountForm::kSavedPassword, keptPassword);
@@ -544,11 +548,11 @@ void HelloScene::fastLoginCallBack() {
 
 void HelloScene::sendFastRegistration() {
     Req_S_LOGIN_CLIENT_FAST_REG registration;
-    registration.set_user_name(orError(javaValue("getdataModle")));
-    registration.set_mac(orError(javaValue("getdataMac")));
-    registration.set_imei(orError(javaValue("getdataImei")));
-    registration.set_imsi(javaValue("getdataImsi"));
-    registration.set_cid(orError(javaValue("getdataCid")));
+    registration.set_user_name(orError(NetGameHelp::getFromJava("getdataModle")));
+    registration.set_mac(orError(NetGameHelp::getFromJava("getdataMac")));
+    registration.set_imei(orError(NetGameHelp::getFromJava("getdataImei")));
+    registration.set_imsi(NetGameHelp::getFromJava("getdataImsi"));
+    registration.set_cid(orError(NetGameHelp::getFromJava("getdataCid")));
     const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, CommandTable::requestMain(SubCmd::FastRegister),
                                             &registration);
     MyLog("HelloScene fast registration", "sent", sent);
@@ -562,10 +566,10 @@ void HelloScene::sendLogin(const std::string& account, const std::string& passwo
     Req_S_LOGIN_CLIENT_LOGININ login;
     login.set_user_account(NetGameHelp::myGameDecodeBase64(account));
     login.set_password(NetGameHelp::myGameDecodeBase64(password));
-    const std::string imei = javaValue("getdataImei");
+    const std::string imei = NetGameHelp::getFromJava("getdataImei");
     login.set_imei(imeiErrorWhenEmpty ? orError(imei) : imei);
     long versionCode = kDefaultVersionCode;
-    const std::string version = javaValue("getdataVersionCode");
+    const std::string version = NetGameHelp::getFromJava("getdataVersionCode");
     if (!version.empty() && !parseDecimal(version, 0, 4294967295L, versionCode)) versionCode = kDefaultVersionCode;
     login.set_version_code(static_cast<unsigned>(versionCode));
     BSDSocketTest::isContent = true;

@@ -6,6 +6,7 @@
 #include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
@@ -191,7 +192,7 @@ void NetGameLogon::pressLogin() {
 
     std::string savedAccount = AccountForm::savedText(AccountForm::kSavedAccount);
     if (savedAccount.empty()) savedAccount = "default";
-    if (account != savedAccount || account != AccountForm::javaText("getAcccount")) accountChanged_ = true;
+    if (account != savedAccount || account != NetGameHelp::getFromJava("getAcccount")) accountChanged_ = true;
     busy_ = true;
     HelloScene::gameLogo(this, &NetGameLogon::logoTick);
     store->loginInProgress = true;
@@ -239,9 +240,13 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
     store->loginInProgress = false;
     // A result the schema does not list leaves the field unset: that is no success.
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
-        busy_ = false;
-        removeChildByTag(kLogoTag);
-        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
+        // Only the refusals with a text end the busy state; any other result leaves the logo
+        // screen over the dialog.
+        if (const char* text = AccountForm::loginRefusalText(answer)) {
+            busy_ = false;
+            removeChildByTag(kLogoTag);
+            AccountForm::showAlert(this, text);
+        }
         return;
     }
 

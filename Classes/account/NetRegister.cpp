@@ -6,6 +6,7 @@
 #include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -189,11 +190,11 @@ void NetRegister::busySpriteMoved(engine::Node* sprite) {
 
 void NetRegister::connected() {
     Req_S_LOGIN_CLIENT_REG_ACCOUNT request;
-    request.set_user_name(orError(AccountForm::javaText("getdataModle")));
-    request.set_mac(orError(AccountForm::javaText("getdataMac")));
-    request.set_imei(orError(AccountForm::javaText("getdataImei")));
-    request.set_imsi(AccountForm::javaText("getdataImsi"));
-    request.set_cid(orError(AccountForm::javaText("getdataCid")));
+    request.set_user_name(orError(NetGameHelp::getFromJava("getdataModle")));
+    request.set_mac(orError(NetGameHelp::getFromJava("getdataMac")));
+    request.set_imei(orError(NetGameHelp::getFromJava("getdataImei")));
+    request.set_imsi(NetGameHelp::getFromJava("getdataImsi"));
+    request.set_cid(orError(NetGameHelp::getFromJava("getdataCid")));
     request.set_user_account(accountField_->getString());
     request.set_password(passwordField_->getString());
     BSDSocketTest::isContent = true;
@@ -245,7 +246,7 @@ void NetRegister::answerLogin(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         removeChildByTag(kBusyTag);
-        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
+        if (const char* text = AccountForm::loginRefusalText(answer)) AccountForm::showAlert(this, text);
         return;
     }
 

@@ -17,7 +17,6 @@
 #include "net/SessionLinks.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
-#include "platform/JavaHost.h"
 #include "platform/WorkerClock.h"
 #include "ted.pb.h"
 
@@ -37,10 +36,6 @@ std::atomic<bool> stopRequested{false};
 template <class F, class... Args>
 void callLink(const F& link, Args&&... args) {
     if (link) link(std::forward<Args>(args)...);
-}
-
-std::string javaText(const char* method) {
-    return platform::JavaHost::current()->callStringMethod(method).value_or("");
 }
 
 }  // namespace
@@ -126,10 +121,11 @@ void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     // The device data and the credentials are read here, on the main thread.
     Req_S_LOGIN_CLIENT_LOGININ login;
     const auto& links = SessionLinks::get();
-    login.set_imei(javaText("getdataImei"));
+    login.set_imei(NetGameHelp::getFromJava("getdataImei"));
     login.set_user_account(NetGameHelp::myGameDecodeBase64(links.accountName ? links.accountName() : ""));
     login.set_password(NetGameHelp::myGameDecodeBase64(links.accountPassword ? links.accountPassword() : ""));
-    login.set_version_code(static_cast<unsigned>(std::strtoul(javaText("getdataVersionCode").c_str(), nullptr, 10)));
+    login.set_version_code(
+        static_cast<unsigned>(std::strtoul(NetGameHelp::getFromJava("getdataVersionCode").c_str(), nullptr, 10)));
     engine::NotificationCenter::getInstance()->addObserver(this, &QZCallBack::NetInfoCallBack,
                                                            TreatyAnalysis::kNotification);
     stopRequested = false;

@@ -266,6 +266,17 @@ TEST_F(QZCallBackTest, AfterLoggedInElsewhereALossStartsNothing) {
     frame();
     ASSERT_TRUE(BSDSocketTest::isALongDistanceLogin.load());
     ASSERT_TRUE(receiveThreadsEnded(1));
+    // The receive loop was stopped before the socket closed: its end reports nothing on its
+    // own, whatever the flag says.
+    const auto lines = logs.lines();
+    const auto at = [&lines](std::string_view fragment) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    const auto loopEnd = at("Recv_thread_call while end isWhile");
+    ASSERT_NE(loopEnd, lines.end());
+    EXPECT_TRUE(loopEnd->ends_with(" 0")) << *loopEnd;
+    EXPECT_LT(at("EndThread start"), loopEnd);
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     QZCallBack::handOver(QZCallBack::Step::ConnectionLost);
     handOverFrames();
