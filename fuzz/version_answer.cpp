@@ -1,5 +1,5 @@
-// The version-check answer: any body either gives an entry with a usable server address or
-// nothing.
+// The version-check answer: any body gives nothing, or an entry whose server address is either
+// usable or empty.
 
 #include <arpa/inet.h>
 
@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::optional<VersionAnswer> answer =
         VersionAnswer::parse(std::string_view(reinterpret_cast<const char*>(bytes), size));
-    if (answer) {
+    if (answer && !(answer->host.empty() && answer->port == 0)) {
         in_addr address{};
         if (inet_pton(AF_INET, answer->host.c_str(), &address) != 1) std::abort();
         if (answer->port < 1 || answer->port > 65535) std::abort();

@@ -142,13 +142,8 @@ int AccountForm::characterCount(const engine::TextFieldTTF* field) {
     return field != nullptr ? NetGameHelp::my_strlen_utf8_c(field->getString()) : 0;
 }
 
-std::string AccountForm::javaText(const char* getter) {
-    std::string value = platform::JavaHost::current()->callStringMethod(getter).value_or("");
-    return value == "0" ? std::string() : value;
-}
-
 unsigned AccountForm::versionCode(unsigned fallback) {
-    const std::string text = javaText("getdataVersionCode");
+    const std::string text = NetGameHelp::getFromJava("getdataVersionCode");
     if (text.empty()) return fallback;
     return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
 }
@@ -158,7 +153,7 @@ Req_S_LOGIN_CLIENT_LOGININ AccountForm::loginRequest(std::string_view account, s
     Req_S_LOGIN_CLIENT_LOGININ login;
     login.set_user_account(NetGameHelp::myGameDecodeBase64(account));
     login.set_password(NetGameHelp::myGameDecodeBase64(password));
-    std::string imei = javaText("getdataImei");
+    std::string imei = NetGameHelp::getFromJava("getdataImei");
     if (imei.empty() && imeiFallback != nullptr) imei = imeiFallback;
     login.set_imei(imei);
     login.set_version_code(versionCode(versionFallback));
@@ -186,6 +181,7 @@ void AccountForm::storeLogin(const LOGININ_INFO_NEW& info) {
 }
 
 const char* AccountForm::loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answer) {
-    const char* text = answer.has_login_result() ? QZCallBack::loginRefusalText(answer.login_result()) : nullptr;
-    return text != nullptr ? text : "登录失败";
+    // 503 ("already logged in") has a text of the reconnection's only.
+    if (!answer.has_login_result() || answer.login_result() == E_QZ_ALREADY_LOGIN) return nullptr;
+    return QZCallBack::loginRefusalText(answer.login_result());
 }

@@ -71,9 +71,8 @@ public:
     // UTF-8 characters of the field's text.
     static int characterCount(const engine::TextFieldTTF* field);
 
-    // A String getter of the Java side; a missing getter (answer "0" or none) reads as empty.
-    static std::string javaText(const char* getter);
-    // The decimal value of the Java version code; `fallback` when the Java side has none.
+    // The decimal value of the Java version code ("0" when the getter is missing); `fallback`
+    // when the Java side answers an empty text.
     static unsigned versionCode(unsigned fallback);
     // The login request in the login base64 form; `imeiFallback` replaces an empty IMEI when
     // not null.
@@ -88,6 +87,7 @@ public:
     // Stores a successful login: the user id setting, the login record, coins, ingots and horns;
     // marks the session logged in.
     static void storeLogin(const LOGININ_INFO_NEW& info);
-    // The alert text of a refused login answer ("登录失败" when the result has no text of its own).
+    // The alert text of a refused login answer on an account screen: results 1, 100, 201, 202
+    // and 203; null for any other result.
     static const char* loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answer);
 };

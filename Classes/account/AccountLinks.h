@@ -12,8 +12,6 @@ struct AccountLinks {
     std::function<void(const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO&)> openProfilePage;
     // Replaces the running scene with the task screen.
     std::function<void()> openTaskScreen;
-    // Tells the broadcast manager which scene owns the broadcast panel (1: the lobby).
-    std::function<void(int)> setRadioSceneFlag;
 
     static AccountLinks& get();
 };

@@ -29,10 +29,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Transition.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
+#include "net/PostLoginFlow.h"
 #include "model/MsgBuffer.h"
 #include "net/QZCallBack.h"
 #include "net/ReceivedMessage.h"
@@ -40,10 +40,7 @@
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
 #include "platform/JavaHost.h"
-#include "table/GameRunning.h"
-#include "table/Loading.h"
 #include "ted.pb.h"
-#include "tournament/PlaygroundManage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,9 +52,6 @@ int HelloScene::currentLogo = 0;
 
 namespace {
 
-constexpr int kNoTable = -1;
-constexpr int kFirstTournamentRoom = 100;
-constexpr int kTournamentBaseStake = 100;
 constexpr int kDefaultVersionCode = 5;
 constexpr float kDotFirstX = 340;
 constexpr float kDotLastX = 440;
@@ -73,12 +67,6 @@ const char* const kRuleTips[HelloScene::kTipCount] = {
     "三张牌带两张，如33367。",
     "打出炸弹，从另两家手中各赢取5张牌。",
 };
-
-// A value of the Java side; the "0" of a missing getter counts as empty.
-std::string javaValue(const char* name) {
-    std::string value = NetGameHelp::getFromJava(name);
-    return value == "0" ? std::string() : value;
-}
 
 std::string orError(std::string value) { return value.empty() ? std::string("error") : value; }
 
@@ -318,8 +306,8 @@ void HelloScene::saveStringToSD(const std::string& text, const std::string& meth
 // --- version check
 
 void HelloScene::versionCheck() {
-    const std::string version = javaValue("getdataVersionCode");
-    const std::string channel = javaValue("getdataCid");
+    const std::string version = NetGameHelp::getFromJava("getdataVersionCode");
+    const std::string channel = NetGameHelp::getFromJava("getdataCid");
     const std::string userId = std::to_string(savedInt("userid", 0));
     const int host = engine::Random::rand() % ActivityHosts::kHostCount;
 
@@ -358,9 +346,15 @@ bool HelloScene::takeVersionAnswer(std::string_view body) {
     if (!answer) return false;
     const VersionAnswer& last = *answer;
 
+    const bool offersUpdate = last.updateType >= 1 && last.updateType <= 3;
+    // The address is needed only where the client goes on to connect at once.
+    if (!offersUpdate && last.host.empty()) {
+        MyLog("HelloScene version answer", "no usable server address, update type", last.updateType);
+        return false;
+    }
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->updateType = last.updateType;
-    store->setServerAddress(last.host, last.port);
+    if (!last.host.empty()) store->setServerAddress(last.host, last.port);
     store->setUpdateText(last.text);
     MyLog("HelloScene version answer", "update type", last.updateType);
     MyLog("HelloScene server", store->serverHost, store->serverPort);
@@ -401,8 +395,13 @@ void HelloScene::updateSure() {
     engine::SettingsStore* settings = engine::SettingsStore::getInstance();
     const std::string url = settings->getStringForKey("http", "no http");
     if (!isDownloadUrl(url)) {
-        MyLog("HelloScene update", "download address refused", 0);
-        goGame();
+        MyLog("HelloScene update", "download address refused, mode", promptMode_);
+        // A forced update is left only through the update: without one the client quits.
+        if (promptMode_ == NetVersionUpdate::kForced) {
+            quit();
+        } else {
+            goGame();
+        }
         return;
     }
     long storage = 0;
@@ -462,8 +461,8 @@ void HelloScene::fastLoginCallBack() {
         fastConnetSever(name, password);
         return;
     }
-    const std::string keptName = javaValue("getAcccount");
-    const std::string keptPassword = javaValue("getPassword");
+    const std::string keptName = NetGameHelp::getFromJava("getAcccount");
+    const std::string keptPassword = NetGameHelp::getFromJava("getPassword");
     if (!keptName.empty() && !keptPassword.empty()) {
         credentials->setSecret(AccountForm::kSavedAccount, keptName);
         credentials->setSecret(AccountForm::kSavedPassword, keptPassword);
@@ -475,11 +474,11 @@ void HelloScene::fastLoginCallBack() {
 
 void HelloScene::sendFastRegistration() {
     Req_S_LOGIN_CLIENT_FAST_REG registration;
-    registration.set_user_name(orError(javaValue("getdataModle")));
-    registration.set_mac(orError(javaValue("getdataMac")));
-    registration.set_imei(orError(javaValue("getdataImei")));
-    registration.set_imsi(javaValue("getdataImsi"));
-    registration.set_cid(orError(javaValue("getdataCid")));
+    registration.set_user_name(orError(NetGameHelp::getFromJava("getdataModle")));
+    registration.set_mac(orError(NetGameHelp::getFromJava("getdataMac")));
+    registration.set_imei(orError(NetGameHelp::getFromJava("getdataImei")));
+    registration.set_imsi(NetGameHelp::getFromJava("getdataImsi"));
+    registration.set_cid(orError(NetGameHelp::getFromJava("getdataCid")));
     const int sent = BSDSocketTest::sendMsg(SubCmd::FastRegister, CommandTable::requestMain(SubCmd::FastRegister),
                                             &registration);
     MyLog("HelloScene fast registration", "sent", sent);
@@ -493,10 +492,10 @@ void HelloScene::sendLogin(const std::string& account, const std::string& passwo
     Req_S_LOGIN_CLIENT_LOGININ login;
     login.set_user_account(NetGameHelp::myGameDecodeBase64(account));
     login.set_password(NetGameHelp::myGameDecodeBase64(password));
-    const std::string imei = javaValue("getdataImei");
+    const std::string imei = NetGameHelp::getFromJava("getdataImei");
     login.set_imei(imeiErrorWhenEmpty ? orError(imei) : imei);
     long versionCode = kDefaultVersionCode;
-    const std::string version = javaValue("getdataVersionCode");
+    const std::string version = NetGameHelp::getFromJava("getdataVersionCode");
     if (!version.empty() && !parseDecimal(version, 0, 4294967295L, versionCode)) versionCode = kDefaultVersionCode;
     login.set_version_code(static_cast<unsigned>(versionCode));
     BSDSocketTest::isContent = true;
@@ -574,64 +573,22 @@ void HelloScene::answerLogin(engine::Ref* object) {
 void HelloScene::answerLobby(engine::Ref* object) {
     Ans_S_LOGIN_LOBBY answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
-    const int room = answer.reconn_type();
-    MyLog("HelloScene CMD_S_LOGIN_LOBBY", "reconn_type=", room);
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    gameData* game = gameData::sharedGameData();
-    engine::Director* director = engine::Director::getInstance();
-
-    if (room == kNoTable) {
-        store->clearTheData();
-        QZCallBack::storeOnlineCounts(answer);
-        if (store->isNewAccount) {
-            Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
-            request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-            BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay),
-                                   &request);
-            databaseoperate::deleteTheRecordlin(kMessageTable);
-        } else {
-            director->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
-        }
-        return;
-    }
-    if (room < 0) return;  // no room: nothing to resume
-
-    game->standAlone = false;
-    game->room_id = room;
-    if (room >= kFirstTournamentRoom) {
-        game->inTournament = true;
-        PlaygroundManage::sharedPlayGroundManage()->selectIndex = room - kFirstTournamentRoom;
-        game->roomBaseStake = kTournamentBaseStake;
-    } else {
-        game->inTournament = false;
-        game->roomBaseStake = store->loginRecord.body.ante_room_coin[room];
-    }
-    director->replaceScene(Loading::scene(Loading::kToRoomTable));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
+    PostLoginFlow::answerLobby(answer, PostLoginFlow::kStartSceneLobby);
 }
 
 void HelloScene::answerContinueLogin(engine::Ref* object) {
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) return;
-    auto& record = NetDataManagement::shareDateMange()->loginRecord.body;
-    record.day_task_login = 1;
-    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
-    record.coin = static_cast<std::int32_t>(std::min<long long>(coins, 0x7FFFFFFF));
-    const long long vouchers = static_cast<long long>(record.charge_num) + answer.charge_number();
-    record.charge_num = static_cast<std::uint32_t>(std::min<long long>(vouchers, 0xFFFFFFFF));
-    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record.coin));
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number,
+                                &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) {
+        return;
+    }
+    PostLoginFlow::answerLoginDay(answer, PostLoginFlow::ChargeNumber::Add);
 }
 
 void HelloScene::answerSnapshot(engine::Ref* object) {
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
-    engine::CredentialStore* credentials = engine::CredentialStore::getInstance();
-    Global::messageName = credentials->getSecret(AccountForm::kSavedAccount);
-    Global::password = credentials->getSecret(AccountForm::kSavedPassword);
-    QZCallBack::prepareFromSnapshot(snapshot);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
-    HeartbeatPacket::startHeartbeatPacket();
+    PostLoginFlow::answerSnapshot(snapshot, PostLoginFlow::kStartSceneSnapshot);
 }
 
 // --- alerts and keys

@@ -1,13 +1,12 @@
 #include "account/NetGameLogon.h"
 
 #include "account/AccountForm.h"
-#include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetRegister.h"
 #include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/databaseoperate.h"
+#include "core/NetGameHelp.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
@@ -15,28 +14,19 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Transition.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
-#include "net/HeartbeatPacket.h"
-#include "net/QZCallBack.h"
+#include "net/PostLoginFlow.h"
 #include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
-#include "table/GameRunning.h"
-#include "table/Loading.h"
-#include "tournament/PlaygroundManage.h"
 #include "ted.pb.h"
 
 #include <cstring>
 #include <new>
 
 namespace {
-
-constexpr int kNoTable = -1;
-constexpr int kFirstTournamentRoom = 100;
-constexpr int kTournamentBaseStake = 100;
 
 // The dialog whose connect worker is running; the worker's continuation runs only on it, and
 // only while it is on stage.
@@ -202,7 +192,7 @@ void NetGameLogon::pressLogin() {
 
     std::string savedAccount = AccountForm::savedText(AccountForm::kSavedAccount);
     if (savedAccount.empty()) savedAccount = "default";
-    if (account != savedAccount || account != AccountForm::javaText("getAcccount")) accountChanged_ = true;
+    if (account != savedAccount || account != NetGameHelp::getFromJava("getAcccount")) accountChanged_ = true;
     busy_ = true;
     HelloScene::gameLogo(this, &NetGameLogon::logoTick);
     store->loginInProgress = true;
@@ -250,9 +240,13 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
     store->loginInProgress = false;
     // A result the schema does not list leaves the field unset: that is no success.
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
-        busy_ = false;
-        removeChildByTag(kLogoTag);
-        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
+        // Only the refusals with a text end the busy state; any other result leaves the logo
+        // screen over the dialog.
+        if (const char* text = AccountForm::loginRefusalText(answer)) {
+            busy_ = false;
+            removeChildByTag(kLogoTag);
+            AccountForm::showAlert(this, text);
+        }
         return;
     }
 
@@ -280,51 +274,15 @@ void NetGameLogon::answerLogin(engine::Ref* object) {
 void NetGameLogon::answerLobby(engine::Ref* object) {
     Ans_S_LOGIN_LOBBY answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
-    QZCallBack::storeOnlineCounts(answer);
-
-    const int room = answer.reconn_type();
-    auto* director = engine::Director::getInstance();
-    if (room == kNoTable) {
-        if (AccountLinks::get().setRadioSceneFlag) AccountLinks::get().setRadioSceneFlag(1);
-        if (accountChanged_) databaseoperate::deleteTheRecordlin("messagetable");
-        NetDataManagement::shareDateMange()->clearTheData();
-        director->replaceScene(MainFaceNew::createScene());
-        HeartbeatPacket::startHeartbeatPacket();
-        deleteLogFile();
-        return;
-    }
-    if (room < 0 || room >= _LOGININ_INFO::kRooms) {
-        MyLog("NetGameLogon CMD_S_LOGIN_LOBBY", "bad reconn_type", room);
-        return;
-    }
-    auto* game = gameData::sharedGameData();
-    game->inTournament = room >= kFirstTournamentRoom;
-    if (game->inTournament) {
-        PlaygroundManage::sharedPlayGroundManage()->selectIndex = room - kFirstTournamentRoom;
-        game->roomBaseStake = kTournamentBaseStake;
-    } else {
-        game->roomBaseStake = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[room];
-    }
-    game->standAlone = false;
-    game->room_id = room;
-    director->replaceScene(Loading::scene(1));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
+    PostLoginFlow::LobbyPath path = PostLoginFlow::kLoginDialogLobby;
+    if (accountChanged_) path.messages = PostLoginFlow::MessageTable::ClearWithoutTable;
+    PostLoginFlow::answerLobby(answer, path);
 }
 
 void NetGameLogon::answerSnapshot(engine::Ref* object) {
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
-    auto* store = NetDataManagement::shareDateMange();
-    store->loginInProgress = false;
-    store->isLoggedIn = true;
-    Global::messageName = AccountForm::savedText(AccountForm::kSavedAccount);
-    Global::password = AccountForm::savedText(AccountForm::kSavedPassword);
-    QZCallBack::prepareFromSnapshot(snapshot);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.3f, GameRunning::sceneWithReconnection(snapshot)));
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
-    HeartbeatPacket::startHeartbeatPacket();
-    deleteLogFile();
+    PostLoginFlow::answerSnapshot(snapshot, PostLoginFlow::kLoginDialogSnapshot);
 }
 
 void NetGameLogon::answerFastRegistration(engine::Ref* object) {

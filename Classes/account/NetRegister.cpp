@@ -1,13 +1,12 @@
 #include "account/NetRegister.h"
 
 #include "account/AccountForm.h"
-#include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
 #include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/databaseoperate.h"
+#include "core/NetGameHelp.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -15,22 +14,19 @@
 #include "engine/SettingsStore.h"
 #include "engine/Touch.h"
 #include "engine/Transition.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
+#include "net/PostLoginFlow.h"
 #include "net/HeartbeatPacket.h"
-#include "net/QZCallBack.h"
 #include "net/ReceivedMessage.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "ted.pb.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
 
-constexpr int kNoTable = -1;
 constexpr unsigned kDefaultVersionCode = 5;
 
 // The form whose connect worker is running; the continuation runs only on it, and only while
@@ -194,11 +190,11 @@ void NetRegister::busySpriteMoved(engine::Node* sprite) {
 
 void NetRegister::connected() {
     Req_S_LOGIN_CLIENT_REG_ACCOUNT request;
-    request.set_user_name(orError(AccountForm::javaText("getdataModle")));
-    request.set_mac(orError(AccountForm::javaText("getdataMac")));
-    request.set_imei(orError(AccountForm::javaText("getdataImei")));
-    request.set_imsi(AccountForm::javaText("getdataImsi"));
-    request.set_cid(orError(AccountForm::javaText("getdataCid")));
+    request.set_user_name(orError(NetGameHelp::getFromJava("getdataModle")));
+    request.set_mac(orError(NetGameHelp::getFromJava("getdataMac")));
+    request.set_imei(orError(NetGameHelp::getFromJava("getdataImei")));
+    request.set_imsi(NetGameHelp::getFromJava("getdataImsi"));
+    request.set_cid(orError(NetGameHelp::getFromJava("getdataCid")));
     request.set_user_account(accountField_->getString());
     request.set_password(passwordField_->getString());
     BSDSocketTest::isContent = true;
@@ -250,7 +246,7 @@ void NetRegister::answerLogin(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     if (!answer.has_login_result() || answer.login_result() != E_QZ_SUCCESS) {
         removeChildByTag(kBusyTag);
-        AccountForm::showAlert(this, AccountForm::loginRefusalText(answer));
+        if (const char* text = AccountForm::loginRefusalText(answer)) AccountForm::showAlert(this, text);
         return;
     }
 
@@ -270,31 +266,16 @@ void NetRegister::answerLogin(engine::Ref* object) {
 void NetRegister::answerLobby(engine::Ref* object) {
     Ans_S_LOGIN_LOBBY answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
-    QZCallBack::storeOnlineCounts(answer);
-    databaseoperate::deleteTheRecordlin("messagetable");
-    if (answer.reconn_type() != kNoTable) return;
-
-    if (AccountLinks::get().setRadioSceneFlag) AccountLinks::get().setRadioSceneFlag(1);
-    auto* store = NetDataManagement::shareDateMange();
-    store->clearTheData();
-    if (store->isNewAccount) {
-        Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
-        request.set_user_id(static_cast<unsigned>(store->loginRecord.body.user_id));
-        BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay), &request);
-    } else {
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.3f, MainFaceNew::createScene()));
-    }
+    PostLoginFlow::answerLobby(answer, PostLoginFlow::kRegistrationLobby);
 }
 
 void NetRegister::answerLoginDay(engine::Ref* object) {
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) return;
-    _LOGININ_INFO& record = NetDataManagement::shareDateMange()->loginRecord.body;
-    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
-    record.coin = static_cast<int>(std::min<long long>(coins, 0x7FFFFFFF));
-    record.day_task_login = 1;
-    record.charge_num = answer.charge_number();
-    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(std::max(record.coin, 0)));
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_coin_number,
+                                &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_charge_number)) {
+        return;
+    }
+    PostLoginFlow::answerLoginDay(answer, PostLoginFlow::ChargeNumber::Set);
 }
 
 void NetRegister::touchInSureButton(int tag) {

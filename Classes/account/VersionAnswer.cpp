@@ -24,27 +24,29 @@ std::string elementText(const tinyxml2::XMLElement* element) {
     return text ? std::string(text) : std::string();
 }
 
-// The entry from its seven children; false when the server address does not decode to a
-// dotted IPv4 address and a port 1-65535.
-bool readEntry(const std::array<std::string, kEntryFields>& fields, VersionAnswer& entry) {
+// The entry from its seven children. The server address stays empty (host "", port 0) when it
+// does not decode to a dotted IPv4 address and a port 1-65535: only the caller knows whether it
+// needs one.
+VersionAnswer readEntry(const std::array<std::string, kEntryFields>& fields) {
+    VersionAnswer entry;
     long type = 0;
     entry.versionKey = fields[0];
     entry.downloadUrl = fields[1];
     entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
+    entry.text = fields[6];
     unsigned char host[NetDataManagement::kServerHostSize] = {};
-    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return false;
+    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return entry;
     const char* hostText = reinterpret_cast<const char*>(host);
-    if (!isDottedIPv4(hostText)) return false;
+    if (!isDottedIPv4(hostText)) return entry;
     unsigned char port[8] = {};
     long portValue = 0;
     if (base64_decode(fields[5].c_str(), port, sizeof port - 1) < 0 ||
         !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
-        return false;
+        return entry;
     }
     entry.host = hostText;
     entry.port = static_cast<int>(portValue);
-    entry.text = fields[6];
-    return true;
+    return entry;
 }
 
 }  // namespace
@@ -70,9 +72,7 @@ std::optional<VersionAnswer> VersionAnswer::parse(std::string_view body) {
             fields[count++] = elementText(field);
         }
         if (count < fields.size()) continue;  // a short entry is skipped
-        VersionAnswer read;
-        if (!readEntry(fields, read)) return std::nullopt;
-        last = std::move(read);
+        last = readEntry(fields);
     }
     return last;
 }

@@ -12,12 +12,11 @@ struct VersionAnswer {
     std::string versionKey;
     std::string downloadUrl;
     int updateType = 0;  // 0 when the text is no decimal number
-    std::string host;
+    std::string host;  // empty (and port 0) when the entry's address is no dotted IPv4 address and port 1-65535
     int port = 0;
     std::string text;
 
-    // Null when the body is no XML document with a root, holds no full entry, or an entry's server
-    // address does not decode to a dotted IPv4 address and a port 1-65535.
+    // Null when the body is no XML document with a root or holds no full entry.
     static std::optional<VersionAnswer> parse(std::string_view body);
 };
 

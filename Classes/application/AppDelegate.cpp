@@ -26,6 +26,8 @@
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
 #include "shop/ShoppingFeelogic.h"
+#include "table/GameRunning.h"
+#include "table/Loading.h"
 #include "tournament/PlaygroundManage.h"
 
 #include <memory>
@@ -101,7 +103,12 @@ void AppDelegate::installSessionLinks() {
     links.openLoginDialog = [] { engine::Director::getInstance()->replaceScene(NetGameLogon::scene()); };
     links.stopMusic = [] { Global::stopMusic(); };
     links.createWholeInfo = [] { NetWholeInfo::createshare(); };
-    links.openLobby = [] { engine::Director::getInstance()->replaceScene(MainFaceNew::createScene()); };
+    links.lobbyScene = [] { return MainFaceNew::createScene(); };
+    links.loadingScene = [](int target) { return Loading::scene(target); };
+    links.tableScene = [](const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
+        return GameRunning::sceneWithReconnection(snapshot);
+    };
+    links.quickSeat = [](unsigned coins) { MainFaceNew::gotoGameRoomMatch(coins); };
     links.setTournamentIndex = [](int index) { PlaygroundManage::sharedPlayGroundManage()->selectIndex = index; };
     links.setTournamentRound = [](int round) {
         PlaygroundManage::sharedPlayGroundManage()->roundNum = static_cast<std::uint32_t>(round);

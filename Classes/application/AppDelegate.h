@@ -33,6 +33,7 @@ public:
     // The analytics application key launch starts the SDK with: the build's unless replaced.
     static std::string analyticsKey;
 
-private:
+    // Installs the screens' entries of the session links (launch does it; so do screen tests
+    // that run without a launch).
     static void installSessionLinks();
 };

@@ -1,7 +1,6 @@
 #include "net/QZCallBack.h"
 
 #include "widgets/Alert.h"
-#include "widgets/Global.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
@@ -13,16 +12,14 @@
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
+#include "net/PostLoginFlow.h"
 #include "net/ReceivedMessage.h"
 #include "net/SessionLinks.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
-#include "platform/JavaHost.h"
 #include "platform/WorkerClock.h"
 #include "ted.pb.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -32,10 +29,6 @@ std::atomic<int> QZCallBack::reconnectionNum{0};
 
 namespace {
 
-constexpr int kNoTable = -1;
-constexpr int kFirstTournamentRoom = 100;
-constexpr int kTournamentBaseStake = 100;
-
 engine::RefPtr<QZCallBack> owner;
 // Set by a shutdown; cleared when the next reconnection is started.
 std::atomic<bool> stopRequested{false};
@@ -43,10 +36,6 @@ std::atomic<bool> stopRequested{false};
 template <class F, class... Args>
 void callLink(const F& link, Args&&... args) {
     if (link) link(std::forward<Args>(args)...);
-}
-
-std::string javaText(const char* method) {
-    return platform::JavaHost::current()->callStringMethod(method).value_or("");
 }
 
 }  // namespace
@@ -100,18 +89,6 @@ const char* QZCallBack::loginRefusalText(int result) {
     }
 }
 
-void QZCallBack::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
-    auto* store = NetDataManagement::shareDateMange();
-    long long total = 0;
-    for (const OnlineInfo& room : answer.online_info()) {
-        if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
-        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
-        store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
-    }
-    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
-}
-
 void QZCallBack::handOver(Step step) {
     engine::Director::getInstance()->postToMainThread(nullptr, [step] {
         QZCallBack* layer = shared();
@@ -144,10 +121,11 @@ void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     // The device data and the credentials are read here, on the main thread.
     Req_S_LOGIN_CLIENT_LOGININ login;
     const auto& links = SessionLinks::get();
-    login.set_imei(javaText("getdataImei"));
+    login.set_imei(NetGameHelp::getFromJava("getdataImei"));
     login.set_user_account(NetGameHelp::myGameDecodeBase64(links.accountName ? links.accountName() : ""));
     login.set_password(NetGameHelp::myGameDecodeBase64(links.accountPassword ? links.accountPassword() : ""));
-    login.set_version_code(static_cast<unsigned>(std::strtoul(javaText("getdataVersionCode").c_str(), nullptr, 10)));
+    login.set_version_code(
+        static_cast<unsigned>(std::strtoul(NetGameHelp::getFromJava("getdataVersionCode").c_str(), nullptr, 10)));
     engine::NotificationCenter::getInstance()->addObserver(this, &QZCallBack::NetInfoCallBack,
                                                            TreatyAnalysis::kNotification);
     stopRequested = false;
@@ -253,101 +231,18 @@ void QZCallBack::answerLogin(engine::Ref* object) {
 void QZCallBack::answerLobby(engine::Ref* object) {
     Ans_S_LOGIN_LOBBY answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_LOGIN_LOBBY::has_reconn_type)) return;
-    storeOnlineCounts(answer);
-
-    auto* game = gameData::sharedGameData();
-    const int room = answer.reconn_type();
-    if (room == kNoTable) {
-        if (BSDSocketTest::tableOnStage.load() ||
-            (SessionLinks::get().tournamentWaitingPanelOpen && SessionLinks::get().tournamentWaitingPanelOpen())) {
-            callLink(SessionLinks::get().openLobby);
-        }
-        HeartbeatPacket::startHeartbeatPacket();
+    // Without a table the reconnection is over; with one the snapshot follows.
+    if (PostLoginFlow::answerLobby(answer, PostLoginFlow::kReconnectionLobby) == PostLoginFlow::kNoTable) {
         stopObserving();
-        return;
     }
-    if (room < 0 || room >= _LOGININ_INFO::kRooms || !E_GAME_ROOM_IsValid(room)) {
-        MyLog("bsd CMD_S_LOGIN_LOBBY", "bad reconn_type", room);
-        return;
-    }
-    game->inTournament = room >= kFirstTournamentRoom;
-    if (game->inTournament) {
-        game->roomBaseStake = kTournamentBaseStake;
-        callLink(SessionLinks::get().setTournamentIndex, room - kFirstTournamentRoom);
-    } else {
-        game->roomBaseStake = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin[room];
-    }
-    game->standAlone = false;
-    game->room_id = room;
-    MyLog("bsd CMD_S_LOGIN_LOBBY", "room_id = ", room);
-    Req_S_PDK_HOME_USERDOWN sitDown;
-    sitDown.set_room_id(static_cast<E_GAME_ROOM>(room));
-    BSDSocketTest::sendMsg(SubCmd::SitDown, CommandTable::requestMain(SubCmd::SitDown), &sitDown);
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
 }
 
 void QZCallBack::answerSnapshot(engine::Ref* object) {
     S_PDK_VIEWUSERINFOFORBREAK snapshot;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot, &S_PDK_VIEWUSERINFOFORBREAK::has_user_count)) return;
     setConnectionOK();
-    callLink(SessionLinks::get().rebuildTable, snapshot);
-    BSDSocketTest::sendMsg(SubCmd::MatchList, CommandTable::requestMain(SubCmd::MatchList), nullptr);
-    gameData::sharedGameData()->reconnectRestoring = false;
-    HeartbeatPacket::startHeartbeatPacket();
+    PostLoginFlow::answerSnapshot(snapshot, PostLoginFlow::kReconnectionSnapshot);
     stopObserving();
-}
-
-std::vector<const S_PDK_USER_INFO*> QZCallBack::seatsOf(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
-    std::vector<const S_PDK_USER_INFO*> seats;
-    std::array<bool, kSeats> taken{};
-    const int entries = std::clamp(snapshot.user_count(), 0, snapshot.user_info_size());
-    for (int i = 0; i < entries; ++i) {
-        const S_PDK_USER_INFO& entry = snapshot.user_info(i);
-        const unsigned seat = entry.view_id();
-        if (seat >= kSeats || taken[seat]) {
-            MyLog("error", "snapshot seat skipped, view_id", static_cast<int>(seat));
-            continue;
-        }
-        taken[seat] = true;
-        seats.push_back(&entry);
-    }
-    return seats;
-}
-
-void QZCallBack::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
-    auto* game = gameData::sharedGameData();
-    const auto& links = SessionLinks::get();
-    game->maxDouble = snapshot.max_double();
-    callLink(links.setTournamentRound, static_cast<int>(snapshot.match_round_num()));
-
-    const int steps = snapshot.time_coin_size();
-    if (steps > static_cast<int>(game->timeBoxSteps.size())) {
-        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", steps);
-    }
-    game->timeBoxSteps.fill(0);
-    for (int i = 0; i < std::min(steps, static_cast<int>(game->timeBoxSteps.size())); ++i) {
-        game->timeBoxSteps[static_cast<std::size_t>(i)] = snapshot.time_coin(i);
-    }
-
-    const auto& ante = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin;
-    for (const S_PDK_USER_INFO* seat : seatsOf(snapshot)) {
-        const S_PDK_USER_INFO& entry = *seat;
-        Global::initPlayer(entry);
-        const int room = entry.room_id();
-        game->room_id = room;
-        if (room < 0 || room >= _LOGININ_INFO::kRooms) {
-            MyLog("error", "snapshot room_id", room);
-            continue;
-        }
-        game->roomBaseStake = ante[room];
-        if (room >= kFirstTournamentRoom) {
-            game->roomBaseStake = kTournamentBaseStake;
-            callLink(links.setTournamentIndex, room - kFirstTournamentRoom);
-        }
-    }
-    game->waitTime = static_cast<float>(snapshot.wait_time());
-    game->turnTime = static_cast<int>(snapshot.card_time());
-    game->reconnectRestoring = true;
 }
 
 void QZCallBack::backToLogin() {

@@ -7,15 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <vector>
 
 namespace engine {
 class Scene;
 }
-class Ans_S_LOGIN_LOBBY;
 class Req_S_LOGIN_CLIENT_LOGININ;
-class S_PDK_USER_INFO;
-class S_PDK_VIEWUSERINFOFORBREAK;
 
 // The invisible layer that owns what follows a lost or taken-over session: the automatic
 // reconnection and its answers, the connection-lost alert (tag 10086), the refused-login alert
@@ -34,7 +30,6 @@ public:
 
     static constexpr int kConnectionLostTag = 10086;
     static constexpr int kLoginRefusedTag = 101;
-    static constexpr unsigned kSeats = 3;
     static constexpr std::chrono::seconds kRoundInterval{3};
     static constexpr std::chrono::seconds kGiveUpAfter{30};
 
@@ -52,16 +47,6 @@ public:
     // Main thread: adds `alert` to the running scene, once no transition runs (a scene in
     // transition leaves with it).
     static void addToSettledScene(engine::Node* alert);
-    // Prepares the shared game state from a table snapshot (the start scene and the login dialog
-    // then build a new table from it): doubling cap, tournament round, time-box steps, the
-    // seated players with room and base stake, the clocks; sets reconnectRestoring.
-    static void prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
-    // The snapshot's players that take a seat: of its first user_count entries, each seat
-    // (view id 0-2) once; the others are logged and skipped.
-    static std::vector<const S_PDK_USER_INFO*> seatsOf(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
-    // The online counts of a lobby answer, per room (rooms outside the login record skipped),
-    // and their total.
-    static void storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer);
     // The text of a refused login result (GBK); null for a result without one.
     static const char* loginRefusalText(int result);
 

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
 class S_PDK_VIEWUSERINFOFORBREAK;
 
 // What the server session asks of the screens above it. Each subsystem installs its entries
@@ -16,9 +19,14 @@ struct SessionLinks {
     std::function<void()> stopMusic;
     // Creates the application-wide message observer (once).
     std::function<void()> createWholeInfo;
-    // Releases the broadcast panel, tells the broadcast manager no scene owns it, and replaces
-    // the running scene with a new lobby scene, without transition.
-    std::function<void()> openLobby;
+    // Tells the broadcast manager which scene owns the broadcast panel (1 the lobby, -1 none).
+    std::function<void(int)> setRadioSceneFlag;
+    // New scenes: the lobby, the loading scene for a target, a table rebuilt from a snapshot.
+    std::function<engine::Scene*()> lobbyScene;
+    std::function<engine::Scene*(int)> loadingScene;
+    std::function<engine::Scene*(const S_PDK_VIEWUSERINFOFORBREAK&)> tableScene;
+    // Quick seating: the first room whose coin range holds the coins.
+    std::function<void(unsigned)> quickSeat;
     // The tournament's end-of-stage panel is open in its waiting form.
     std::function<bool()> tournamentWaitingPanelOpen;
     // The tournament manager's match index and round number.

@@ -14,7 +14,7 @@
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/HeartbeatPacket.h"
-#include "net/QZCallBack.h"
+#include "net/PostLoginFlow.h"
 #include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "table/GameRunning.h"
@@ -193,7 +193,7 @@ void Loading::snapshot(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot)) return;
     engine::log("lineOff reConnect start,%d", 0);
     unschedule(&Loading::updateResendGame);
-    QZCallBack::prepareFromSnapshot(snapshot);
+    PostLoginFlow::prepareFromSnapshot(snapshot);
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->loginInProgress = false;
     store->isLoggedIn = true;

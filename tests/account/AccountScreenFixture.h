@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/AccountLinks.h"
+#include "application/AppDelegate.h"
 #include "widgets/Alert.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
@@ -84,6 +85,7 @@ protected:
             this, [this](engine::Ref*) { ++delivered; }, TreatyAnalysis::kNotification);
         harness.host().setAnswer("getdataImei", "860001");
         harness.host().setAnswer("getdataVersionCode", "37");
+        AppDelegate::installSessionLinks();
     }
 
     void TearDown() override {

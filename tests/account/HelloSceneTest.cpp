@@ -259,7 +259,10 @@ protected:
 
 TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     server.onSub(101, {registrationAnswer(0)});
-    server.onSub(102, {loginAnswer(0)});
+    Ans_S_LOGIN_CLIENT_LOGININ loggedIn;
+    ASSERT_TRUE(loggedIn.ParseFromString(loginAnswer(0).substr(16)));
+    loggedIn.mutable_loginin_info_new()->set_charge_num(5);
+    server.onSub(102, {FakeGameServer::messageFrame(102, 100, loggedIn)});
     server.onSub(822, {lobbyAnswer(-1)});
     Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY reward;
     reward.set_resetprotect_result(E_QZ_SUCCESS);
@@ -337,6 +340,7 @@ TEST_F(HelloSceneTest, FirstStartRegistersLogsInAndSeatsTheNewPlayer) {
     ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<Loading>() != nullptr; }));
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.coin, 6000);
     EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.day_task_login, 1);
+    EXPECT_EQ(NetDataManagement::shareDateMange()->loginRecord.body.charge_num, 7u) << "the reward's 2 are added";
     // The sit-down request follows the table's preloads.
     ASSERT_TRUE(framesUntil([this] { return !server.framesWithSub(519).empty(); }));
     EXPECT_NE(sceneLayerOf<Loading>(), nullptr) << harness.dump();
@@ -387,8 +391,11 @@ TEST_F(HelloSceneTest, AutomaticLoginChoosesTheCredentials) {
     const Case cases[] = {
         {"saved name alone is enough", "saved01", "", "k1", "k2", false, "saved01", ""},
         {"the Java-kept account", "", "", "kept01", "keptpw", false, "kept01", "keptpw"},
-        {"a missing kept password registers", "", "", "kept01", std::nullopt, true, "", ""},
+        {"an empty kept password registers", "", "", "kept01", "", true, "", ""},
         {"an empty kept account registers", "", "", "", "keptpw", true, "", ""},
+        // A missing getter answers "0": a value, saved and sent.
+        {"missing kept getters log in as 0", "", "", std::nullopt, std::nullopt, false, "0", "0"},
+        {"a missing kept password logs in as 0", "", "", "kept01", std::nullopt, false, "kept01", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -416,9 +423,9 @@ TEST_F(HelloSceneTest, AutomaticLoginChoosesTheCredentials) {
     }
 }
 
-TEST_F(HelloSceneTest, MissingDeviceDataIsSentAsError) {
+TEST_F(HelloSceneTest, EmptyDeviceDataIsSentAsError) {
     for (const char* method : {"getdataModle", "getdataMac", "getdataImei", "getdataCid", "getdataImsi"})
-        harness.host().removeMethod(method);
+        harness.host().setAnswer(method, "");
     launch();
     ASSERT_TRUE(versionAnswered(1));
     ASSERT_TRUE(connected());
@@ -430,14 +437,39 @@ TEST_F(HelloSceneTest, MissingDeviceDataIsSentAsError) {
     EXPECT_EQ(registration->cid(), "error");
     EXPECT_EQ(registration->imsi(), "");
 
-    // The login after the registration sends an absent IMEI as "error" too, and version 5.
-    harness.host().removeMethod("getdataVersionCode");
+    // The login after the registration sends an empty IMEI as "error" too, and version 5.
+    harness.host().setAnswer("getdataVersionCode", "");
     server.send(registrationAnswer(0));
     ASSERT_TRUE(framesUntil([this] { return server.framesWithSub(102).size() == 1; }));
     auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->imei(), "error");
     EXPECT_EQ(login->version_code(), 5u);
+}
+
+TEST_F(HelloSceneTest, MissingJavaGettersAreSentAsZero) {
+    for (const char* method :
+         {"getdataVersionCode", "getdataModle", "getdataMac", "getdataImei", "getdataCid", "getdataImsi"})
+        harness.host().removeMethod(method);
+    launch();
+    ASSERT_TRUE(versionAnswered(1));
+    EXPECT_EQ(http.requests().front().param("ver"), "0");
+    EXPECT_EQ(http.requests().front().param("cid"), "0");
+    ASSERT_TRUE(connected());
+    auto registration = sent<Req_S_LOGIN_CLIENT_FAST_REG>(101);
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(registration->user_name(), "0");
+    EXPECT_EQ(registration->mac(), "0");
+    EXPECT_EQ(registration->imei(), "0");
+    EXPECT_EQ(registration->cid(), "0");
+    EXPECT_EQ(registration->imsi(), "0");
+
+    server.send(registrationAnswer(0));
+    ASSERT_TRUE(framesUntil([this] { return server.framesWithSub(102).size() == 1; }));
+    auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->imei(), "0");
+    EXPECT_EQ(login->version_code(), 0u);
 }
 
 // --- the version answer
@@ -514,6 +546,11 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"optional", 200, versionXml(fullEntry(1)), Outcome::Prompt, NetVersionUpdate::kOptional, true},
         VersionCase{"forced", 200, versionXml(fullEntry(2)), Outcome::Prompt, NetVersionUpdate::kForced, true},
         VersionCase{"maintenance", 200, versionXml(fullEntry(3)), Outcome::Prompt, NetVersionUpdate::kMaintenance},
+        // No connect follows a maintenance notice or an update: the address is not needed.
+        VersionCase{"maintenance_without_address", 200, versionXml(fullEntry(3, b64("evil.example"), b64("0"))),
+                    Outcome::Prompt, NetVersionUpdate::kMaintenance},
+        VersionCase{"forced_without_address", 200, versionXml(fullEntry(2, "!!!!")), Outcome::Prompt,
+                    NetVersionUpdate::kForced, true},
         VersionCase{"last_entry_wins", 200, versionXml(fullEntry(1) + fullEntry(0)), Outcome::GoesOn},
         VersionCase{"short_entry_skipped", 200, versionXml(versionEntry(1, "127.0.0.1", "1", "", "", "", 6) + fullEntry(0)),
                     Outcome::GoesOn},
@@ -629,6 +666,17 @@ TEST_F(UpdatePromptTest, AMalformedDownloadAddressIsNotHandedToJava) {
     }
 }
 
+TEST_F(UpdatePromptTest, AForcedUpdateWithoutAUsableAddressQuits) {
+    harness.host().setAnswer("getExistSDCard", "1");
+    NetVersionUpdate* shown = showPrompt(2, "ftp://dl.example.com/pdk.apk");
+    ASSERT_NE(shown, nullptr);
+    shown->onSure(nullptr);
+    EXPECT_EQ(javaCalls("checkupdateVerSion"), 0u);
+    EXPECT_TRUE(harness.director().isEnded());
+    harness.advanceSeconds(2.5);
+    EXPECT_EQ(server.connectionCount(), 0u);
+}
+
 TEST_F(UpdatePromptTest, TheMaintenanceNoticeQuitsWithoutADownload) {
     harness.host().setAnswer("getExistSDCard", "1");
     NetVersionUpdate* shown = showPrompt(3);
@@ -724,7 +772,8 @@ TEST_F(HelloSceneTest, LobbyAnswersResumeARoomOrATournament) {
             }
             EXPECT_TRUE(game.waitForSub(2001));
         } else {
-            EXPECT_NE(hello(), nullptr);
+            // Not a room: logged, and the lobby opens as for -1.
+            EXPECT_NE(sceneLayerOf<MainFaceNew>(), nullptr) << harness.dump();
             EXPECT_TRUE(game.framesWithSub(2001).empty());
         }
         AppDelegate::destroyApplication();
@@ -858,9 +907,13 @@ TEST_F(HelloSceneTest, TheTipRotatesFromTheStoredIndex) {
     EXPECT_EQ(tipText(), std::string("出牌规则:打出炸弹，从另两家手中各赢取5张牌。"));
     EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("rues", -1), 0);
 
+    // One step right per tick (every 0.3 s); from 440 back to 340.
     harness.advanceSeconds(0.31);
-    EXPECT_FLOAT_EQ(dot->getPosition().x, 360);
-    harness.advanceSeconds(3.0 + 0.6);  // the tenth tick, then the 0.5 s fade
+    for (const float x : {360.0f, 380.0f, 400.0f, 420.0f, 440.0f, 340.0f, 360.0f}) {
+        EXPECT_FLOAT_EQ(dot->getPosition().x, x);
+        harness.advanceSeconds(0.3);
+    }
+    harness.advanceSeconds(1.5);  // the tenth tick (3 s), then the 0.5 s fade
     EXPECT_EQ(tipText(), std::string("出牌规则:能大过上家必须出。"));
     EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("rues", -1), 1);
     EXPECT_GE(dot->getPosition().x, 340);

@@ -78,7 +78,7 @@ TEST_F(NetGameLogonTest, RefusedLoginsShowTheReasonAndAllowAnotherAttempt) {
         const char* alert;
     } cases[] = {
         {1, "连接服务器失败"}, {100, "连接数据库失败"}, {201, "账号不存在"}, {202, "密码错误"},
-        {203, "账号被禁用，请联系客服"}, {503, "账号已经登录"}, {105, "登录失败"}, {4242, "登录失败"},
+        {203, "账号被禁用，请联系客服"},
     };
     std::size_t attempts = 0;
     for (const auto& c : cases) {
@@ -97,6 +97,23 @@ TEST_F(NetGameLogonTest, RefusedLoginsShowTheReasonAndAllowAnotherAttempt) {
     }
     EXPECT_TRUE(server.framesWithSub(822).empty());
     EXPECT_TRUE(secret("messageName").empty()) << "a refused login saves nothing";
+}
+
+TEST_F(NetGameLogonTest, AnyOtherLoginResultLeavesTheLogoScreenOverTheDialog) {
+    for (const int result : {503, 105, 4242}) {
+        SCOPED_TRACE(result);
+        NetGameLogon* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        server.onSub(102, {loginAnswer(result)});
+        ASSERT_TRUE(logIn(dialog, "player01", "secret99", server.framesWithSub(102).size() + 1));
+        ASSERT_TRUE(deliver());
+        EXPECT_TRUE(alerts(dialog).empty());
+        EXPECT_TRUE(dialog->isBusy());
+        EXPECT_NE(dialog->getChildByTag(NetGameLogon::kLogoTag), nullptr);
+        EXPECT_FALSE(NetDataManagement::shareDateMange()->loginInProgress.load());
+        EXPECT_FALSE(NetDataManagement::shareDateMange()->isLoggedIn);
+    }
+    EXPECT_TRUE(server.framesWithSub(822).empty());
 }
 
 TEST_F(NetGameLogonTest, TypedLoginSavesTheAccountAndOpensTheLobby) {

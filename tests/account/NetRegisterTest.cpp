@@ -77,6 +77,7 @@ TEST_F(NetRegisterTest, ARefusedRegistrationRemovesTheBusyLayerAndSaysWhy) {
         ASSERT_TRUE(afterConnect(103, ++attempts)) << c.result;
         ASSERT_TRUE(deliver()) << c.result;
         EXPECT_EQ(alertText(form), c.alert) << c.result;
+        EXPECT_EQ(alerts(form).size(), c.alert[0] == '\0' ? 0u : 1u) << c.result;
         EXPECT_FALSE(busy(form)) << c.result;
         confirmAlert(form);
     }
@@ -88,8 +89,9 @@ TEST_F(NetRegisterTest, ARefusedRegistrationRemovesTheBusyLayerAndSaysWhy) {
 TEST_F(NetRegisterTest, ANewAccountLogsInTakesTheLoginRewardAndIsSeatedByQuickSeating) {
     harness.host().setAnswer("getdataVersionCode", "");
     harness.host().setAnswer("getdataMac", "02:00:00:00:00:00");
-    harness.host().setAnswer("getdataImsi", "");
-    harness.host().setAnswer("getdataCid", "0");  // a missing getter's answer counts as empty
+    harness.host().setAnswer("getdataModle", "");
+    harness.host().removeMethod("getdataImsi");  // a missing getter answers "0", which is sent
+    harness.host().removeMethod("getdataCid");
     databaseoperate::insertDataToTable("messagetable", "useid", "myinfo", "content", "date", 7, 0, "hello", "today");
     NetRegister* form = open();
     ASSERT_NE(form, nullptr);
@@ -108,8 +110,8 @@ TEST_F(NetRegisterTest, ANewAccountLogsInTakesTheLoginRewardAndIsSeatedByQuickSe
     EXPECT_EQ(registration->user_name(), "error");
     EXPECT_EQ(registration->mac(), "02:00:00:00:00:00");
     EXPECT_EQ(registration->imei(), "860001");
-    EXPECT_EQ(registration->imsi(), "");
-    EXPECT_EQ(registration->cid(), "error");
+    EXPECT_EQ(registration->imsi(), "0");
+    EXPECT_EQ(registration->cid(), "0");
 
     ASSERT_TRUE(deliver());  // registration answer: the login follows at once
     const auto login = sent<Req_S_LOGIN_CLIENT_LOGININ>(102);
@@ -153,7 +155,7 @@ TEST_F(NetRegisterTest, ARefusedLoginAfterTheRegistrationClearsTheBusyLayer) {
     const struct {
         int result;
         const char* alert;
-    } cases[] = {{202, "密码错误"}, {503, "账号已经登录"}, {4242, "登录失败"}};
+    } cases[] = {{202, "密码错误"}, {503, ""}, {4242, ""}, {105, ""}};  // "": nothing shown
     std::size_t attempts = 0;
     for (const auto& c : cases) {
         server.onSub(103, {registrationAnswer(0)});
@@ -163,6 +165,7 @@ TEST_F(NetRegisterTest, ARefusedLoginAfterTheRegistrationClearsTheBusyLayer) {
         ASSERT_TRUE(afterConnect(103, ++attempts));
         ASSERT_TRUE(deliver(2)) << c.result;
         EXPECT_EQ(alertText(form), c.alert) << c.result;
+        EXPECT_EQ(alerts(form).size(), c.alert[0] == '\0' ? 0u : 1u) << c.result;
         EXPECT_FALSE(busy(form)) << c.result;
         EXPECT_FALSE(NetDataManagement::shareDateMange()->isLoggedIn);
         confirmAlert(form);

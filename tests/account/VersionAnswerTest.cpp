@@ -29,14 +29,23 @@ TEST(VersionAnswerTest, TheLastFullEntryGivesEveryField) {
     EXPECT_EQ(answer->text, "新版本");
 }
 
-TEST(VersionAnswerTest, UnusableAnswersGiveNothing) {
-    const std::string bodies[] = {
-        "", "<root>", "<root></root>", "<root><item><a/></item></root>",
-        "<root>" + entry("0", "host.example", "7000") + "</root>",
-        "<root>" + entry("0", "10.0.0.1", "0") + "</root>",
-        "<root>" + entry("0", "10.0.0.1", "7000") + entry("0", "10.0.0.1", "7000x") + "</root>",
-    };
+TEST(VersionAnswerTest, AnswersWithoutAFullEntryGiveNothing) {
+    const std::string bodies[] = {"", "<root>", "<root></root>", "<root><item><a/></item></root>"};
     for (const std::string& body : bodies) EXPECT_FALSE(VersionAnswer::parse(body).has_value()) << body;
+}
+
+TEST(VersionAnswerTest, AnUnusableServerAddressIsLeftEmptyAndTheRestKept) {
+    const struct {
+        std::string host, port;
+    } cases[] = {{"host.example", "7000"}, {"10.0.0.1", "0"}, {"10.0.0.1", "7000x"}, {"10.0.0.1", "70000"}};
+    for (const auto& c : cases) {
+        const auto answer = VersionAnswer::parse("<root>" + entry("3", c.host, c.port) + "</root>");
+        ASSERT_TRUE(answer.has_value()) << c.host << ":" << c.port;
+        EXPECT_EQ(answer->host, "") << c.host << ":" << c.port;
+        EXPECT_EQ(answer->port, 0);
+        EXPECT_EQ(answer->updateType, 3);
+        EXPECT_EQ(answer->text, "新版本");
+    }
 }
 
 }  // namespace

@@ -210,6 +210,10 @@ struct TextCase {
     const char* utf8;  // null: no text
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << "sub " << c.sub; }
+// "Sub10001" ...: stable names that ctest -R finds.
+std::string subName(const testing::TestParamInfo<TextCase>& info) { return "Sub" + std::to_string(info.param.sub); }
+
 class SitDownTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(SitDownTextTest, TextIsGbk) {
@@ -231,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, SitDownTextTest,
                                          TextCase{10003, "游戏桌子不存在，请重新选择。"},
                                          TextCase{10004, "您进错了桌子，请重新选择。"},
                                          TextCase{10005, nullptr},
-                                         TextCase{10006, "桌子上满人了，请重新选择。"}));
+                                         TextCase{10006, "桌子上满人了，请重新选择。"}),
+                         subName);
 
 class TournamentTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -249,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, TournamentTextTest,
                                          TextCase{10103, "游戏桌子不存在"}, TextCase{10104, "用户进错了桌子"},
                                          TextCase{10105, "桌子上没有玩家"}, TextCase{10106, "赛场满人"},
                                          TextCase{10107, "您已经报过名了"}, TextCase{10108, "比赛已经开始"},
-                                         TextCase{10109, "您话费券不足"}));
+                                         TextCase{10109, "您话费券不足"}),
+                         subName);
 
 TEST(CommandTableTest, NoTextOutsideTheRanges) {
     for (int sub : {-1, 0, 10000, 10007, 10100, 10110}) {

@@ -4,6 +4,7 @@
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "engine/Transition.h"
+#include "net/PostLoginFlow.h"
 #include "support/ClientHarness.h"
 #include "support/ServerAnswers.h"
 #include "ted.pb.h"
@@ -188,24 +189,6 @@ TEST_F(QZCallBackTest, LobbyAnswerNamingARoomSitsDownAndTheSnapshotRebuildsTheTa
     ASSERT_TRUE(eventually([this] { return server.framesWithSub(2001).size() == 2; }));
 }
 
-TEST_F(QZCallBackTest, LobbyAnswerRoomsAreBoundedAndTournamentsSetTheIndex) {
-    int index = -1;
-    SessionLinks::get().setTournamentIndex = [&index](int i) { index = i; };
-    server.onSub(102, {loginAnswer(0)});
-    server.onSub(822, {lobbyAnswer(500)});
-    loseConnection();
-    ASSERT_TRUE(deliverThrough(822));
-    EXPECT_TRUE(server.framesWithSub(519).empty());
-    EXPECT_TRUE(observing());
-
-    TreatyAnalysis::analysisDatagram(MsgBuffer(lobbyAnswer(103).data(), static_cast<int>(lobbyAnswer(103).size())));
-    frame();
-    ASSERT_TRUE(server.waitForSub(519, kPatience));
-    EXPECT_EQ(index, 3);
-    EXPECT_TRUE(gameData::sharedGameData()->inTournament);
-    EXPECT_EQ(gameData::sharedGameData()->roomBaseStake, 100);
-}
-
 TEST_F(QZCallBackTest, TheReconnectionOutlivesASceneChange) {
     loseConnection();
     ASSERT_TRUE(server.waitForSub(102, kPatience));
@@ -283,6 +266,17 @@ TEST_F(QZCallBackTest, AfterLoggedInElsewhereALossStartsNothing) {
     frame();
     ASSERT_TRUE(BSDSocketTest::isALongDistanceLogin.load());
     ASSERT_TRUE(receiveThreadsEnded(1));
+    // The receive loop was stopped before the socket closed: its end reports nothing on its
+    // own, whatever the flag says.
+    const auto lines = logs.lines();
+    const auto at = [&lines](std::string_view fragment) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    const auto loopEnd = at("Recv_thread_call while end isWhile");
+    ASSERT_NE(loopEnd, lines.end());
+    EXPECT_TRUE(loopEnd->ends_with(" 0")) << *loopEnd;
+    EXPECT_LT(at("EndThread start"), loopEnd);
     QZCallBack::handOver(QZCallBack::Step::Reconnect);
     QZCallBack::handOver(QZCallBack::Step::ConnectionLost);
     handOverFrames();
@@ -336,7 +330,7 @@ TEST_F(QZCallBackTest, SnapshotPreparesTheGameStateWithinItsBounds) {
     snapshot.set_wait_time(12);
     snapshot.set_card_time(20);
 
-    QZCallBack::prepareFromSnapshot(snapshot);
+    PostLoginFlow::prepareFromSnapshot(snapshot);
     auto* game = gameData::sharedGameData();
     EXPECT_EQ(game->maxDouble, 8);
     EXPECT_EQ(round, 2);
@@ -354,7 +348,7 @@ TEST_F(QZCallBackTest, SnapshotPreparesTheGameStateWithinItsBounds) {
     last->set_user_id(300);
     last->set_view_id(2);
     last->set_room_id(ROOM_MAX_NUM);  // no room of that number
-    QZCallBack::prepareFromSnapshot(snapshot);
+    PostLoginFlow::prepareFromSnapshot(snapshot);
     EXPECT_EQ(game->roomBaseStake, 100);
 }
 
@@ -382,9 +376,9 @@ TEST_F(QZCallBackTest, ASnapshotSeatsAtMostThreePlayersOnSeatsZeroToTwo) {
         }
         gameData::end();
         logs.clear();
-        QZCallBack::prepareFromSnapshot(snapshot);
+        PostLoginFlow::prepareFromSnapshot(snapshot);
         std::vector<unsigned> seated;
-        for (const S_PDK_USER_INFO* entry : QZCallBack::seatsOf(snapshot)) seated.push_back(entry->view_id());
+        for (const S_PDK_USER_INFO* entry : PostLoginFlow::seatsOf(snapshot)) seated.push_back(entry->view_id());
         EXPECT_EQ(seated, c.seated) << c.name;
         EXPECT_EQ(gameData::sharedGameData()->players->count(), c.seated.size()) << c.name;
         EXPECT_EQ(logs.contains("snapshot seat skipped"), c.seated.size() < c.viewIds.size()) << c.name;

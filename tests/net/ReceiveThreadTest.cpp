@@ -125,6 +125,59 @@ TEST_F(ReceiveThreadTest, FrameSplitAcrossReadsIsQueuedOnceAfterTheSecond) {
     ASSERT_TRUE(queued(1));
 }
 
+TEST_F(ReceiveThreadTest, AStreamSplitAtEveryPositionDeliversEachFrameOnceWholeInOrder) {
+    std::vector<std::string> bodies;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &bodies,
+        [&bodies](engine::Ref* object) {
+            const MsgBuffer& frame = MsgBufferNotice::of(object);
+            bodies.emplace_back(frame.m_data, static_cast<std::size_t>(frame.m_len));
+        },
+        TreatyAnalysis::kNotification);
+    const std::vector<std::string> frames = {FakeGameServer::frame(805, 100, "abc"), FakeGameServer::frame(317, 101),
+                                             FakeGameServer::frame(808, 100, "defgh")};
+    const std::string stream = frames[0] + frames[1] + frames[2];
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+    for (std::size_t split = 1; split < stream.size(); ++split) {
+        SCOPED_TRACE(split);
+        logs.clear();
+        bodies.clear();
+        ASSERT_TRUE(server.send(stream.substr(0, split)));
+        ASSERT_TRUE(readOf(static_cast<int>(split)));
+        ASSERT_TRUE(server.send(stream.substr(split)));
+        ASSERT_TRUE(queued(3));
+        frame(4);
+        EXPECT_EQ(bodies, frames);
+    }
+}
+
+TEST_F(ReceiveThreadTest, ABadLengthInTheMiddleDeliversWhatCameBeforeAndEndsTheConnection) {
+    std::vector<int> subs;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &subs, [&subs](engine::Ref* object) { subs.push_back(MsgBufferNotice::of(object).m_type); },
+        TreatyAnalysis::kNotification);
+    const std::string first = FakeGameServer::frame(805, 100, "abc");
+    const std::string stream = first + headerDeclaring(5) + FakeGameServer::frame(808, 100, "defgh");
+    for (std::size_t split = 1; split < stream.size(); ++split) {
+        SCOPED_TRACE(split);
+        logs.clear();
+        subs.clear();
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+        ASSERT_TRUE(server.send(stream.substr(0, split)));
+        ASSERT_TRUE(readOf(static_cast<int>(split)));
+        server.send(stream.substr(split));  // the client may have closed already
+        ASSERT_TRUE(server.waitForOpenConnections(0, kPatience));
+        ASSERT_TRUE(eventually([] { return BSDSocketTest::sessionDown.load(); }));
+        frame(3);
+        EXPECT_EQ(subs, (std::vector<int>{805}));
+        stopSession();
+        BSDSocketTest::sessionDown = false;
+        TreatyAnalysis::clearQueue();
+    }
+}
+
 TEST_F(ReceiveThreadTest, SeveralFramesInOneReadAreDeliveredOnePerFrame) {
     observe();
     ASSERT_TRUE(connect());

@@ -39,6 +39,8 @@ struct ParseCase {
     bool accepted;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class ReceivedMessageTest : public ::testing::TestWithParam<ParseCase> {
 protected:
     engine::LogCapture logs;

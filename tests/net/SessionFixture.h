@@ -107,7 +107,10 @@ protected:
         links.releaseRadioPanel = [this] { ++radioReleased; };
         links.stopMusic = [this] { ++musicStopped; };
         links.createWholeInfo = [this] { ++wholeInfoCreated; };
-        links.openLobby = [this] { ++lobbyOpened; };
+        links.lobbyScene = [this] {
+            ++lobbyOpened;
+            return engine::Scene::create();
+        };
         links.rebuildTable = [this](const S_PDK_VIEWUSERINFOFORBREAK&) { ++tableRebuilt; };
         links.showToast = [this](const std::string& text) { toasts.push_back(text); };
         links.accountName = [] { return std::string("player01"); };
