@@ -3,8 +3,10 @@
 #include "core/gameData.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Transition.h"
 #include "model/Poker.h"
+#include "net/TreatyAnalysis.h"
 #include "support/CardNotation.h"
 #include "support/LoggedInFixture.h"
 #include "table/GameRunning.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -28,7 +31,15 @@ protected:
     static constexpr int kRight = 5001;  // seat 1, after the own seat
     static constexpr int kLeft = 5002;   // seat 2
 
-    TableFixture() { login.coins = 2500; }
+    TableFixture() {
+        login.coins = 2500;
+        // The heartbeat is answered, so that the watchdog keeps the session through long waits.
+        Ans_S_HOME_SERVER_LIVE alive;
+        alive.set_online_count(100);
+        server.onSub(317, {FakeGameServer::messageFrame(317, 101, alive)});
+    }
+
+    std::vector<int> deliveredSubs;  // sub commands posted as "msg_rev_all", in order
 
     static S_PDK_USER_INFO seat(int userId, int view, int coins = 2400) {
         S_PDK_USER_INFO info;
@@ -188,11 +199,26 @@ protected:
         ASSERT_TRUE(sent<Req_S_PDK_CREATEALREADY>(501));
     }
 
-    // Sends the frames to the client and waits until each has been delivered.
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        engine::NotificationCenter::getInstance()->addObserver(
+            &deliveredSubs, [this](engine::Ref* object) { deliveredSubs.push_back(MsgBufferNotice::of(object).m_type); },
+            TreatyAnalysis::kNotification);
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->removeAllObservers(&deliveredSubs);
+        LoggedInFixture::TearDown();
+    }
+
+    // Sends the frames to the client and runs frames until each has been delivered (heartbeat
+    // answers may be delivered in between).
     void push(std::initializer_list<std::string> frames) {
         for (const std::string& frame : frames) {
+            const int sub = (static_cast<unsigned char>(frame[6]) << 8) | static_cast<unsigned char>(frame[7]);
+            const auto seen = std::count(deliveredSubs.begin(), deliveredSubs.end(), sub);
             ASSERT_TRUE(server.send(frame));
-            ASSERT_TRUE(deliver(1)) << "frame not delivered";
+            ASSERT_TRUE(framesUntil([&] { return std::count(deliveredSubs.begin(), deliveredSubs.end(), sub) > seen; }))
+                << "frame " << sub << " not delivered";
         }
     }
 

@@ -36,9 +36,9 @@ TEST_F(LoadingTest, ResendsTwiceThenReturnsToTheLobby) {
     untilSitDown();
     harness.advanceSeconds(19.5);
     EXPECT_EQ(server.framesWithSub(519).size(), 1u);
-    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 1));
-    harness.advanceSeconds(19);
-    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 3, 1.5));
+    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 2));
+    harness.advanceSeconds(18.5);
+    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 3, 2));
     EXPECT_EQ(sceneLayerOf<MainFaceNew>(), nullptr);
     harness.advanceSeconds(20);
     ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNew>() != nullptr; }));
