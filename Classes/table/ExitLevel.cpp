@@ -62,6 +62,8 @@ void ExitLevel::touchInSureButton(int) {
 void ExitLevel::touchInCanleButton(int) { engine::Director::getInstance()->end(); }
 
 void ExitLevel::closeMyself() {
+    // Called from inside the alert's button or the key dispatch: live until the call returns.
+    engine::RefPtr<ExitLevel> keep(this);
     if (table_) table_->setKeypadEnabled(true);
     removeFromParent();
 }

@@ -1329,10 +1329,12 @@ void GameRunning::updateUserScoreUI(playerInfo* player) {
 }
 
 void GameRunning::removeSeatWidgets(playerInfo* player) {
-    if (player->seatNode) player->seatNode->removeFromParent();
+    // The played-cards node sits on the table; the labels go with the head panel, so the panel
+    // goes last.
     for (engine::Node* widget : player->seatWidgets) {
         if (widget && widget->getParent() == this) widget->removeFromParent();
     }
+    if (player->seatNode) player->seatNode->removeFromParent();
     player->seatNode = nullptr;
     player->seatWidgets.fill(nullptr);
 }

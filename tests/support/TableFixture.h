@@ -1,21 +1,47 @@
 #pragma once
 
 #include "core/gameData.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Transition.h"
+#include "model/Poker.h"
+#include "net/TreatyAnalysis.h"
+#include "support/CardNotation.h"
 #include "support/LoggedInFixture.h"
+#include "table/GameRunning.h"
 #include "table/Loading.h"
+#include "widgets/MessageTip.h"
 #include "ted.pb.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
-// A logged-in client that enters room 2 through the loading scene; the server seats it with
-// two other players when asked.
+// A logged-in client that enters room 2 (coins 2000-2999) through the loading scene; the server
+// seats it in seat 0 with two other players when asked. The helpers build the server's table
+// frames and push them to the client.
 class TableFixture : public LoggedInFixture {
 protected:
     static constexpr int kRoom = 2;
     static constexpr int kTable = 7;
+    static constexpr int kRight = 5001;  // seat 1, after the own seat
+    static constexpr int kLeft = 5002;   // seat 2
 
-    static S_PDK_USER_INFO seat(int userId, int view, int coins = 5000) {
+    TableFixture() {
+        login.coins = 2500;
+        // The heartbeat is answered, so that the watchdog keeps the session through long waits.
+        Ans_S_HOME_SERVER_LIVE alive;
+        alive.set_online_count(100);
+        server.onSub(317, {FakeGameServer::messageFrame(317, 101, alive)});
+    }
+
+    std::vector<int> deliveredSubs;  // sub commands posted as "msg_rev_all", in order
+
+    static S_PDK_USER_INFO seat(int userId, int view, int coins = 2400) {
         S_PDK_USER_INFO info;
         info.set_user_id(userId);
         info.set_sex(1);
@@ -37,18 +63,205 @@ protected:
         return info;
     }
 
-    std::string seating() const {
+    std::string seating(int maxDouble = 0) const {
         Ans_S_PDK_HOME_USERDOWN answer;
-        answer.set_max_double(0);
+        answer.set_max_double(maxDouble);
         *answer.add_user_info() = seat(login.userId, 0, static_cast<int>(login.coins));
-        *answer.add_user_info() = seat(5001, 1);
-        *answer.add_user_info() = seat(5002, 2);
+        *answer.add_user_info() = seat(kRight, 1);
+        *answer.add_user_info() = seat(kLeft, 2);
         return FakeGameServer::messageFrame(519, 102, answer);
+    }
+
+    static std::string readyAnswer(int view, unsigned countDown = 0) {
+        Ans_S_PDK_CREATEALREADY answer;
+        answer.set_isstartgame(false);
+        answer.set_view_id(static_cast<unsigned>(view));
+        answer.set_count_down(countDown);
+        return FakeGameServer::messageFrame(501, 103, answer);
+    }
+
+    static std::string dealFrame(const PokerList& cards, unsigned waitTime = 10, unsigned cardTime = 30) {
+        Ans_S_PDK_USERCARDINFO deal;
+        deal.set_wait_time(waitTime);
+        deal.set_card_time(cardTime);
+        deal.set_frist_card_time(cardTime);
+        deal.set_cardnum(static_cast<unsigned>(cards.size()));
+        for (const _Poker& card : cards) deal.add_cbcarddata(card.toCBData());
+        return FakeGameServer::messageFrame(502, 103, deal);
+    }
+
+    static std::string handStartFrame(unsigned round, int view) {
+        S_PDK_DOINITGAME start;
+        start.set_time(0);
+        start.set_round(round);
+        start.set_view_id(static_cast<unsigned>(view));
+        return FakeGameServer::messageFrame(503, 103, start);
+    }
+
+    struct Play {
+        int view = 0;
+        PokerList cards;
+        unsigned rest = 16;
+        unsigned round = 1;
+        unsigned timeOut = 0;
+        unsigned allow = 1;
+        PokerList left;  // the own cards left, for a play the server made for the own seat
+    };
+    static std::string playFrame(const Play& play) {
+        Ans_S_PDK_POPCARDINFO answer;
+        answer.set_isallow(play.allow);
+        answer.set_istimeout(play.timeOut);
+        answer.set_isbomb(0);
+        answer.set_rest_card_num(play.rest);
+        answer.set_cardnum(static_cast<unsigned>(play.cards.size()));
+        for (const _Poker& card : play.cards) answer.add_cbcarddata(card.toCBData());
+        answer.set_nooutcard_num(static_cast<unsigned>(play.left.size()));
+        for (const _Poker& card : play.left) answer.add_nooutcard_cbdata(card.toCBData());
+        answer.set_view_id(static_cast<unsigned>(play.view));
+        answer.set_nextview_id(static_cast<unsigned>((play.view + 1) % 3));
+        answer.set_round(play.round);
+        return FakeGameServer::messageFrame(505, 103, answer);
+    }
+
+    struct ResultRow {
+        int userId = 0;
+        int coins = 0;
+        int amount = 0;
+        unsigned cardsLeft = 0;
+        unsigned kill = 0;
+        PokerList cards;
+    };
+    static std::string resultFrame(std::initializer_list<ResultRow> rows) {
+        S_PDK_POPOVERINFO result;
+        for (const ResultRow& row : rows) {
+            S_PDK_USER_PLAY_INFO2* entry = result.add_alluser();
+            entry->set_user_id(static_cast<unsigned>(row.userId));
+            entry->set_position_id(1);
+            entry->set_win(0);
+            entry->set_fail(0);
+            entry->set_coins(row.coins);
+            entry->set_max_win(0);
+            entry->set_max_coin(0);
+            entry->set_get_coin(row.amount);
+            entry->set_rest_card(row.cardsLeft);
+            entry->set_is_kill(row.kill);
+            entry->set_bombnum(0);
+            for (const _Poker& card : row.cards) entry->add_cbcarddata(card.toCBData());
+        }
+        return FakeGameServer::messageFrame(506, 103, result);
+    }
+
+    static std::string trusteeshipFrame(int view, bool on) {
+        Ans_S_PDK_TRUSTEESHIP answer;
+        answer.set_view_id(static_cast<unsigned>(view));
+        answer.set_istrusteeship(on);
+        return FakeGameServer::messageFrame(508, 103, answer);
+    }
+
+    static std::string cmdResult(std::uint16_t sub, int result = 0) {
+        Ans_S_CmdResult answer;
+        answer.set_iresult(result);
+        return FakeGameServer::messageFrame(sub, 103, answer);
+    }
+
+    template <class M>
+    static std::string viewFrame(std::uint16_t sub, int view) {
+        M message;
+        message.set_view_id(static_cast<unsigned>(view));
+        return FakeGameServer::messageFrame(sub, 103, message);
     }
 
     void startLoading() {
         gameData::sharedGameData()->room_id = kRoom;
         engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
+    }
+
+    GameRunning* table() const { return dynamic_cast<GameRunning*>(sceneLayer(GameRunning::kTag)); }
+    static gameData* game() { return gameData::sharedGameData(); }
+    static playerInfo* own() { return gameData::sharedGameData()->ownPlayer; }
+    static playerInfo* seatAt(int view) {
+        for (engine::Ref* object : *gameData::sharedGameData()->players) {
+            auto* player = static_cast<playerInfo*>(object);
+            if (player->view_id == view) return player;
+        }
+        return nullptr;
+    }
+
+    // Loading, seating and the fade: the table is on stage in prepare, its ready request sent.
+    void enterTable(int maxDouble = 0) {
+        server.onSub(519, {seating(maxDouble)});
+        startLoading();
+        ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
+        ASSERT_TRUE(framesUntil([] {
+            return dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()) == nullptr;
+        }));
+        harness.advanceFrames(2);
+        ASSERT_TRUE(sent<Req_S_PDK_CREATEALREADY>(501));
+    }
+
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        engine::NotificationCenter::getInstance()->addObserver(
+            &deliveredSubs, [this](engine::Ref* object) { deliveredSubs.push_back(MsgBufferNotice::of(object).m_type); },
+            TreatyAnalysis::kNotification);
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->removeAllObservers(&deliveredSubs);
+        LoggedInFixture::TearDown();
+    }
+
+    // Sends the frames to the client and runs frames until each has been delivered (heartbeat
+    // answers may be delivered in between).
+    void push(std::initializer_list<std::string> frames) {
+        for (const std::string& frame : frames) {
+            const int sub = (static_cast<unsigned char>(frame[6]) << 8) | static_cast<unsigned char>(frame[7]);
+            const auto seen = std::count(deliveredSubs.begin(), deliveredSubs.end(), sub);
+            ASSERT_TRUE(server.send(frame));
+            ASSERT_TRUE(framesUntil([&] { return std::count(deliveredSubs.begin(), deliveredSubs.end(), sub) > seen; }))
+                << "frame " << sub << " not delivered";
+        }
+    }
+
+    // Every seat ready, the deal of `hand`, the deal animation, and the hand start with `mover`.
+    void dealAndStart(const PokerList& hand, int mover = 0, unsigned round = 1) {
+        push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(hand)});
+        harness.advanceSeconds(3);  // one card a tick, then the gather and the spread
+        push({handStartFrame(round, mover)});
+        harness.advanceFrames(1);
+    }
+
+    // A child of the table's menu `menuTag` with `itemTag`; null when either is missing.
+    engine::Node* tableItem(int menuTag, int itemTag) const {
+        engine::Node* menu = table() ? table()->getChildByTag(menuTag) : nullptr;
+        return menu ? menu->getChildByTag(itemTag) : nullptr;
+    }
+
+    // The text the toast on the running scene shows now.
+    std::string toast() const {
+        auto* tip = sceneLayerOf<MessageTip>();
+        return tip ? tip->shownText() : std::string();
+    }
+    bool toastShows(const std::string& utf8, double withinSeconds = 4) {
+        return framesUntil([&] { return toast() == utf8; }, static_cast<int>(withinSeconds * 60));
+    }
+
+    // Effects played whose file name contains `fragment`.
+    static std::size_t effectsPlayed(const std::string& fragment) {
+        std::size_t count = 0;
+        for (const engine::AudioCall& call : engine::AudioEngine::getInstance()->calls()) {
+            count += call.name == "playEffect" && !call.arguments.empty() &&
+                     call.arguments[0].find(fragment) != std::string::npos;
+        }
+        return count;
+    }
+
+    // Runs frames (at most `seconds` of engine time) until the client has sent `count` frames of
+    // `sub`; the newest one's body.
+    template <class Message>
+    std::optional<Message> sentWithin(std::uint16_t sub, std::size_t count = 1, double seconds = 30) {
+        const int frames = static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval());
+        if (!framesUntil([&] { return server.framesWithSub(sub).size() >= count; }, frames)) return std::nullopt;
+        return server.framesWithSub(sub).back().message<Message>();
     }
 };
 

@@ -1,0 +1,120 @@
+#include "core/gameData.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/MainFaceNormal.h"
+#include "support/TableFixture.h"
+#include "table/Loading.h"
+#include "widgets/Alert.h"
+
+using testsupport::ClientHarness;
+using testsupport::FakeGameServer;
+using testsupport::TableFixture;
+
+namespace {
+
+Loading* loadingLayer(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Loading*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class LoadingTest : public TableFixture {
+protected:
+    // Loading for a room table until the sit-down request is out.
+    void untilSitDown() {
+        startLoading();
+        ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519)) << harness.dump();
+        ASSERT_TRUE(framesUntil([this] { return loadingLayer(currentScene()) != nullptr; }));
+    }
+};
+
+// Without an answer: resends at 20 s and 40 s, the lobby with the network alert at 60 s.
+TEST_F(LoadingTest, ResendsTwiceThenReturnsToTheLobby) {
+    untilSitDown();
+    harness.advanceSeconds(19.5);
+    EXPECT_EQ(server.framesWithSub(519).size(), 1u);
+    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 2));
+    harness.advanceSeconds(18.5);
+    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 3, 2));
+    EXPECT_EQ(sceneLayerOf<MainFaceNew>(), nullptr);
+    harness.advanceSeconds(20);
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNew>() != nullptr; }));
+    EXPECT_EQ(alertText(sceneLayerOf<MainFaceNew>()), "由于您网络异常，请您重新进入。");
+    EXPECT_EQ(server.framesWithSub(519).size(), 3u);
+    EXPECT_FALSE(game()->holdMessages.load());
+}
+
+// The refusals that alert, with their texts; the resends stop; the button opens the room page.
+TEST_F(LoadingTest, RefusalsAlertAndStopTheResends) {
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {10001, "您金币不足，请充值后再进入。"}, {10002, "游戏桌子不足，请重新选择。"},
+        {10003, "游戏桌子不存在，请重新选择。"}, {10004, "您进错了桌子，请重新选择。"},
+        {10006, "桌子上满人了，请重新选择。"}};
+    for (const auto& [sub, text] : cases) {
+        SCOPED_TRACE(sub);
+        const std::size_t before = server.framesWithSub(519).size();
+        startLoading();
+        ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, before + 1));
+        ASSERT_TRUE(framesUntil([this] { return loadingLayer(currentScene()) != nullptr; }));
+        push({FakeGameServer::frame(sub, 102)});
+        Loading* loading = loadingLayer(currentScene());
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(alertText(loading), text);
+        harness.advanceSeconds(21);
+        EXPECT_EQ(server.framesWithSub(519).size(), before + 1) << "no resend after a refusal";
+        ASSERT_TRUE(harness.tap(harness.findByText("确定")));
+        ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNormal>() != nullptr; }));
+    }
+}
+
+// 10005 and other subs are ignored: no alert, the resends go on.
+TEST_F(LoadingTest, TheUnlistedRefusalIsIgnored) {
+    untilSitDown();
+    push({FakeGameServer::frame(10005, 102)});
+    EXPECT_TRUE(ClientHarness::alertsOn(loadingLayer(currentScene())).empty());
+    harness.advanceSeconds(19.5);
+    EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 1.5));
+}
+
+// The answer between the resends stops them and opens the table.
+TEST_F(LoadingTest, AnAnswerAfterTheFirstResendOpensTheTable) {
+    untilSitDown();
+    harness.advanceSeconds(19.5);
+    ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 1.5));
+    push({seating()});
+    ASSERT_TRUE(framesUntil([this] { return table() != nullptr; }));
+    harness.advanceSeconds(25);
+    EXPECT_EQ(server.framesWithSub(519).size(), 2u);
+}
+
+// A tournament table: no sit-down request, the table opens at once and the hold is released
+// when the loading layer leaves.
+TEST_F(LoadingTest, ATournamentTableSendsNothing) {
+    game()->inTournament = true;
+    game()->room_id = 101;
+    engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToTournamentTable));
+    ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
+    EXPECT_TRUE(game()->holdMessages.load()) << "held until the loading layer has left";
+    ASSERT_TRUE(framesUntil([] { return !gameData::sharedGameData()->holdMessages.load(); }));
+    harness.advanceSeconds(1);
+    EXPECT_TRUE(server.framesWithSub(519).empty());
+    EXPECT_TRUE(server.framesWithSub(501).empty()) << "no automatic start in a tournament";
+}
+
+// A seating answer listing a user already seated creates no second record.
+TEST_F(LoadingTest, OneRecordPerUser) {
+    Ans_S_PDK_HOME_USERDOWN answer;
+    answer.set_max_double(0);
+    *answer.add_user_info() = seat(login.userId, 0, static_cast<int>(login.coins));
+    *answer.add_user_info() = seat(kRight, 1);
+    *answer.add_user_info() = seat(kRight, 1);
+    *answer.add_user_info() = seat(kLeft, 5);
+    server.onSub(519, {FakeGameServer::messageFrame(519, 102, answer)});
+    startLoading();
+    ASSERT_TRUE(framesUntil([this] { return table() != nullptr; }));
+    harness.advanceSeconds(0.5);
+    EXPECT_EQ(game()->players->count(), 2u) << "the repeated user once, the seat outside 0-2 not at all";
+}

@@ -1,0 +1,171 @@
+#include "account/NetGameLogon.h"
+#include "core/NetDataManagement.h"
+#include "engine/Director.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/MainFaceNormal.h"
+#include "lobby/NetSetSound.h"
+#include "net/BSDSocketTest.h"
+#include "support/TableFixture.h"
+#include "table/ExitLevel.h"
+#include "table/GameOverLayer.h"
+#include "widgets/Alert.h"
+
+using testsupport::ClientHarness;
+using testsupport::FakeGameServer;
+using testsupport::TableFixture;
+
+namespace {
+
+const char* const kOwnHand = "3 4 5 5 6 7 8 8 9 9 10 J Q A A 2";
+
+ExitLevel* leavePrompt(engine::Node* table) {
+    for (engine::Node* child : table->getChildren()) {
+        if (auto* prompt = dynamic_cast<ExitLevel*>(child)) return prompt;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TableLeavingTest : public TableFixture {
+protected:
+    // The hand result with the own coins, then its panel.
+    void finishHandWith(int ownCoins, unsigned kill = 0) {
+        dealAndStart(cards::hand(kOwnHand), 1);
+        push({resultFrame({{kRight, 2400, 0, 0, 0, {}}, {login.userId, ownCoins, -100, 16, kill, own()->hand}})});
+        harness.advanceSeconds(3.7);
+        ASSERT_NE(table()->resultPanel(), nullptr);
+    }
+};
+
+// Back between hands: "返回大厅？", stand up, then the lobby.
+TEST_F(TableLeavingTest, BackBetweenHandsReturnsToTheLobby) {
+    server.onSub(520, {cmdResult(520)});
+    enterTable();
+    harness.pressBack();
+    ASSERT_EQ(alertText(table()), "返回大厅？");
+    EXPECT_NE(table()->getChildByTag(GameRunning::kStandUpAlert), nullptr);
+    ASSERT_TRUE(harness.tap(harness.findByText("确定")));
+    auto standUp = sent<Req_S_PDK_HOME_USERUP>(520);
+    ASSERT_TRUE(standUp);
+    EXPECT_EQ(standUp->user_id(), static_cast<unsigned>(login.userId));
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNew>() != nullptr; })) << harness.dump();
+    harness.advanceSeconds(0.2);
+    EXPECT_FALSE(BSDSocketTest::tableOnStage.load());
+    EXPECT_EQ(game()->players->count(), 0u);
+    EXPECT_EQ(game()->savedOwnPlayer.seatNode, nullptr);
+}
+
+// Back with the stand-up question open closes it; with the settings popup open, closes that.
+TEST_F(TableLeavingTest, BackClosesTheOpenDialogFirst) {
+    enterTable();
+    harness.pressBack();
+    ASSERT_NE(table()->getChildByTag(GameRunning::kStandUpAlert), nullptr);
+    harness.pressBack();
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kStandUpAlert), nullptr);
+    table()->pressButton(5);
+    ASSERT_NE(table()->getChildByTag(GameRunning::kSettings), nullptr);
+    harness.pressBack();
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kSettings), nullptr);
+    EXPECT_TRUE(ClientHarness::alertsOn(table()).empty());
+}
+
+// Back during a hand opens the leave prompt; back again closes it; "重新登录" shuts the
+// connection and opens the login dialog.
+TEST_F(TableLeavingTest, BackDuringAHandOffersToLogInAgain) {
+    enterTable();
+    push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
+    ASSERT_EQ(game()->gameState.load(), g_s_deal);
+    harness.pressBack();
+    ASSERT_NE(leavePrompt(table()), nullptr);
+    harness.pressBack();
+    harness.advanceFrames(1);
+    EXPECT_EQ(leavePrompt(table()), nullptr) << "the prompt closed itself";
+    harness.pressBack();
+    ASSERT_NE(leavePrompt(table()), nullptr) << "the table's back key works again";
+    ASSERT_TRUE(harness.tap(harness.findByText("重新登录")));
+    harness.advanceFrames(2);
+    EXPECT_EQ(BSDSocketTest::currentSocket(), nullptr);
+    EXPECT_FALSE(NetDataManagement::shareDateMange()->isLoggedIn);
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<NetGameLogon>() != nullptr; })) << harness.dump();
+    harness.advanceFrames(2);
+    EXPECT_FALSE(BSDSocketTest::tableOnStage.load());
+}
+
+// The prompt's close button closes it and gives the table its back key again.
+TEST_F(TableLeavingTest, TheLeavePromptClosesByItsButton) {
+    enterTable();
+    push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
+    harness.pressBack();
+    ExitLevel* prompt = leavePrompt(table());
+    ASSERT_NE(prompt, nullptr);
+    std::vector<Alert*> alerts = ClientHarness::alertsOn(prompt);
+    ASSERT_EQ(alerts.size(), 1u);
+    alerts.front()->onClsoeMyself(nullptr);
+    harness.advanceFrames(1);
+    EXPECT_EQ(leavePrompt(table()), nullptr);
+    harness.pressBack();
+    EXPECT_NE(leavePrompt(table()), nullptr);
+}
+
+// Change table: stand up, the answer asks for a seat again, the table is emptied and seated
+// anew, and the own seat's widgets are reused.
+TEST_F(TableLeavingTest, ChangingTableSeatsAgainWithTheOwnWidgets) {
+    server.onSub(520, {cmdResult(520)});
+    enterTable();
+    engine::Node* ownPanel = own()->seatNode;
+    const engine::RefPtr<engine::Node> leftPanel(seatAt(2)->seatNode);  // kept to see it removed
+    ASSERT_NE(ownPanel, nullptr);
+    ASSERT_TRUE(harness.tap(tableItem(GameRunning::kPrepareMenu, GameRunning::kChangeTableItem)));
+    ASSERT_TRUE(sent<Req_S_PDK_HOME_USERUP>(520));
+    ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 2)) << "the answer sits down again";
+    ASSERT_TRUE(framesUntil([] { return own() != nullptr && gameData::sharedGameData()->players->count() == 3; }));
+    harness.advanceFrames(2);
+    EXPECT_NE(table(), nullptr) << "the table stays";
+    EXPECT_FALSE(table()->changingTable());
+    EXPECT_EQ(game()->players->count(), 3u);
+    ASSERT_NE(own(), nullptr);
+    EXPECT_EQ(own()->seatNode, ownPanel) << "the own panel is reused";
+    EXPECT_EQ(game()->savedOwnPlayer.seatNode, nullptr);
+    EXPECT_NE(seatAt(2)->seatNode, leftPanel.get());
+    EXPECT_EQ(leftPanel->getParent(), nullptr) << "the other panels were removed";
+    EXPECT_EQ(game()->gameState.load(), g_s_prepare);
+}
+
+// After the panel, coins out of the room's range stand the player up for the room page; the
+// panel's "再来一局" then sends no ready request.
+TEST_F(TableLeavingTest, CoinsOutOfRangeAfterTheHandLeadToTheRoomPage) {
+    server.onSub(520, {cmdResult(520)});
+    enterTable();
+    finishHandWith(1500);
+    const std::size_t readies = server.framesWithSub(501).size();
+    ASSERT_TRUE(harness.tap(harness.findByText("再来一局")));
+    harness.advanceFrames(3);
+    EXPECT_EQ(server.framesWithSub(501).size(), readies) << "below the minimum: no ready request";
+    ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERUP>(520, 1, 13)) << "after the slide-out the seat is left";
+    EXPECT_TRUE(table() == nullptr || table()->outOfRange());
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNormal>() != nullptr; })) << harness.dump();
+}
+
+// A leave reason from the result sends the player to the room page even with coins in range.
+TEST_F(TableLeavingTest, TheServersLeaveReasonLeadsToTheRoomPage) {
+    enterTable();
+    finishHandWith(2400, 3);
+    EXPECT_EQ(table()->leaveReason(), 3);
+    harness.advanceSeconds(9);
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNormal>() != nullptr; })) << harness.dump();
+    EXPECT_TRUE(server.framesWithSub(520).empty());
+}
+
+// In range after the panel, "再来一局" sends the ready request and the table stays.
+TEST_F(TableLeavingTest, PlayAgainInRangeSendsTheReadyRequest) {
+    enterTable();
+    finishHandWith(2400);
+    const std::size_t readies = server.framesWithSub(501).size();
+    ASSERT_TRUE(harness.tap(harness.findByText("再来一局")));
+    ASSERT_TRUE(sent<Req_S_PDK_CREATEALREADY>(501, readies + 1));
+    harness.advanceSeconds(0.5);
+    EXPECT_EQ(table()->resultPanel(), nullptr);
+    EXPECT_TRUE(server.framesWithSub(520).empty());
+    EXPECT_EQ(game()->gameState.load(), g_s_prepare);
+}
