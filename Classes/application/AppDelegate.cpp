@@ -1,6 +1,7 @@
 #include "application/AppDelegate.h"
 
 #include "account/AccountForm.h"
+#include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
 #include "widgets/Global.h"
@@ -16,7 +17,11 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "core/JavaCallbacks.h"
+#include "lobby/ActivityHandOver.h"
+#include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNew.h"
+#include "lobby/NetSetSound.h"
 #include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
 #include "net/HeartbeatPacket.h"
@@ -69,6 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     installSessionLinks();
     ShoppingFeelogic::installPaymentEntry();
+    installLobbyLinks();
     director->runWithScene(HelloScene::scene());
     return true;
 }
@@ -109,4 +115,10 @@ void AppDelegate::installSessionLinks() {
     links.showToast = [](const std::string& text) { MessageTip::sharedMessageTip()->setString(Util::a2u(text)); };
     links.accountName = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedAccount); };
     links.accountPassword = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedPassword); };
+}
+
+void AppDelegate::installLobbyLinks() {
+    AccountLinks::get().setRadioSceneFlag = [](int flag) { GlobalRadio::set_scene_flag(flag); };
+    JavaCallbacks::setActivityPageClosedHandler([] { ActivityHandOver::pageClosed(); });
+    JavaCallbacks::setSystemVolumeChangedHandler([] { NetSetSound::systemVolumeChanged(); });
 }

@@ -35,4 +35,6 @@ public:
 
 private:
     static void installSessionLinks();
+    // The lobby's entries in the account links and the host's page and volume reports.
+    static void installLobbyLinks();
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/NetDataManagement.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "lobby/MainFaceNew.h"
+#include "support/FakeGameServer.h"
+#include "support/LoggedInFixture.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <string>
+
+// The logged-in client on its first lobby, with helpers to answer as the server and to find the
+// lobby's widgets.
+class LobbyFixture : public testsupport::LoggedInFixture {
+protected:
+    static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
+
+    MainFaceNew* lobby() const { return sceneLayerOf<MainFaceNew>(); }
+
+    // A new lobby on stage, built from the record as it is now.
+    MainFaceNew* rebuildLobby() {
+        engine::Director::getInstance()->replaceScene(MainFaceNew::createScene());
+        harness.advanceFrames(2);
+        return lobby();
+    }
+
+    // The server pushes one frame; the client delivers it.
+    bool answer(std::uint16_t sub, const google::protobuf::MessageLite& message) {
+        return server.send(testsupport::FakeGameServer::messageFrame(sub, 100, message)) && deliver(1);
+    }
+
+    // The first node showing this text (a label, UTF-8) or this picture (a sprite); null when none.
+    engine::Node* find(const std::string& text) const { return harness.findByText(text); }
+    bool tap(const std::string& text) { return harness.tap(find(text)); }
+
+    std::string coinLabel() const {
+        engine::Node* bar = lobby() ? lobby()->getChildByTag(MainFaceNew::kTopBarTag) : nullptr;
+        auto* label = dynamic_cast<engine::LabelTTF*>(bar ? bar->getChildByTag(MainFaceNew::kCoinLabelTag) : nullptr);
+        return label ? label->getString() : std::string();
+    }
+};
