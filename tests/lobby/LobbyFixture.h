@@ -4,18 +4,35 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNew.h"
+#include "shop/ChargeFirst.h"
 #include "support/FakeGameServer.h"
 #include "support/LoggedInFixture.h"
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 // The logged-in client on its first lobby, with helpers to answer as the server and to find the
 // lobby's widgets.
 class LobbyFixture : public testsupport::LoggedInFixture {
 protected:
+    // The lobby's per-run flags start as at launch.
+    void SetUp() override {
+        NetDataManagement* store = NetDataManagement::shareDateMange();
+        store->loginTipShown = false;
+        store->musicStarted = false;
+        store->activityNoticeChanged = false;
+        store->onlineTotal = 0;
+        std::fill(std::begin(store->roomOnlineCount), std::end(store->roomOnlineCount), 0);
+        GlobalRadio::set_scene_flag(1);
+        ChargeFirst::setEntryType(0);
+        LoggedInFixture::SetUp();
+    }
+
     static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
     MainFaceNew* lobby() const { return sceneLayerOf<MainFaceNew>(); }
