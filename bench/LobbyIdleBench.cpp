@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ public:
         thread_ = std::thread([this] {
             const int peer = ::accept(listener_, nullptr, nullptr);
             char bytes[512];
-            while (peer >= 0 && ::recv(peer, bytes, sizeof bytes, 0) > 0) {
+            for (ssize_t got = 0; peer >= 0 && (got = ::recv(peer, bytes, sizeof bytes, 0)) > 0;) {
+                drained += static_cast<std::size_t>(got);
             }
             if (peer >= 0) ::close(peer);
         });
@@ -51,6 +53,7 @@ public:
         ::close(listener_);
     }
     int port() const { return port_; }
+    std::atomic<std::size_t> drained{0};
 
 private:
     int listener_ = -1;
@@ -66,6 +69,7 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
     DrainingPeer peer;
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->setServerAddress("127.0.0.1", peer.port());
+    BSDSocketTest::isContent = true;  // a connect is allowed
     store->loginTipShown = true;  // no tips popup over the idle lobby
     store->musicStarted = true;
     engine::Director* director = engine::Director::getInstance();
@@ -74,6 +78,8 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
     for (int frame = 0; frame < 30; ++frame) director->mainLoopStep();  // past the 0.5 s request
     for (auto _ : state) director->mainLoopStep();
     state.SetLabel("engine frames of 1/30 s");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    state.counters["bytes_sent"] = static_cast<double>(peer.drained.load());
     BSDSocketTest::stopSession(std::chrono::seconds(5));
     engine::Director::reset();
 }

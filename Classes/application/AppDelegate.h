@@ -33,8 +33,10 @@ public:
     // The analytics application key launch starts the SDK with: the build's unless replaced.
     static std::string analyticsKey;
 
+    // The lobby's entries in the account links and its handlers of the host's page and volume
+    // reports; run at launch.
+    static void installLobbyLinks();
+
 private:
     static void installSessionLinks();
-    // The lobby's entries in the account links and the host's page and volume reports.
-    static void installLobbyLinks();
 };
