@@ -89,7 +89,7 @@ TEST_F(ExitPrompt, PlayAgainSeats) {
     ASSERT_TRUE(tap("再来一局"));
     harness.advanceFrames(2);
     EXPECT_NE(sceneLayerOf<Loading>(), nullptr);
-    ASSERT_TRUE(sent<Req_S_PDK_HOME_USERDOWN>(519));
+    ASSERT_TRUE(sitDown());
 }
 
 TEST_F(ExitPrompt, RenewTheCardCounterWithIngotsOrBySms) {

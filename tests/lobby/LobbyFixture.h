@@ -9,11 +9,13 @@
 #include "shop/ChargeFirst.h"
 #include "support/FakeGameServer.h"
 #include "support/LoggedInFixture.h"
+#include "ted.pb.h"
 
 #include <google/protobuf/message_lite.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 // The logged-in client on its first lobby, with helpers to answer as the server and to find the
@@ -52,6 +54,12 @@ protected:
     // The first node showing this text (a label, UTF-8) or this picture (a sprite); null when none.
     engine::Node* find(const std::string& text) const { return harness.findByText(text); }
     bool tap(const std::string& text) { return harness.tap(find(text)); }
+
+    // The sit-down request the loading scene sends once it has preloaded the table.
+    std::optional<Req_S_PDK_HOME_USERDOWN> sitDown() {
+        framesUntil([this] { return !server.framesWithSub(519).empty(); }, 300);
+        return sent<Req_S_PDK_HOME_USERDOWN>(519);
+    }
 
     std::string coinLabel() const {
         engine::Node* bar = lobby() ? lobby()->getChildByTag(MainFaceNew::kTopBarTag) : nullptr;

@@ -30,9 +30,9 @@ TEST_F(RoomEntry, QuickStartSeatsInTheRoomOfTheCoins) {
     ASSERT_TRUE(tap("mainfaceNew/ksks.png"));
     harness.advanceFrames(2);
     ASSERT_NE(loading(), nullptr) << harness.dump();
-    const auto sitDown = sent<Req_S_PDK_HOME_USERDOWN>(519);
-    ASSERT_TRUE(sitDown);
-    EXPECT_EQ(sitDown->room_id(), ROOM_RICH);
+    const auto seat = sitDown();
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->room_id(), ROOM_RICH);
     EXPECT_EQ(server.framesWithSub(519).back().main, 102);
     EXPECT_EQ(gameData::sharedGameData()->roomBaseStake, 50);
     EXPECT_EQ(GlobalRadio::sceneFlag(), 0);

@@ -73,9 +73,9 @@ TEST_F(RoomPage, TilesEnterTipOrOffer) {
     ASSERT_TRUE(tap("确定"));
     harness.advanceFrames(2);
     ASSERT_NE(sceneLayerOf<Loading>(), nullptr);
-    const auto sitDown = sent<Req_S_PDK_HOME_USERDOWN>(519);
-    ASSERT_TRUE(sitDown);
-    EXPECT_EQ(sitDown->room_id(), ROOM_MIDDLE);
+    const auto seat = sitDown();
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->room_id(), ROOM_MIDDLE);
 
     page = openPageFromNewLobby();
     ASSERT_NE(page, nullptr);
