@@ -6,6 +6,7 @@
 #include "account/NetGameLogon.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "core/JavaCallbacks.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
@@ -17,10 +18,10 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
-#include "core/JavaCallbacks.h"
 #include "lobby/ActivityHandOver.h"
 #include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNew.h"
+#include "lobby/NetLogonTip.h"
 #include "lobby/NetSetSound.h"
 #include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
@@ -30,6 +31,7 @@
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
+#include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
 #include "tournament/PlaygroundManage.h"
 
@@ -121,4 +123,12 @@ void AppDelegate::installLobbyLinks() {
     AccountLinks::get().setRadioSceneFlag = [](int flag) { GlobalRadio::set_scene_flag(flag); };
     JavaCallbacks::setActivityPageClosedHandler([] { ActivityHandOver::pageClosed(); });
     JavaCallbacks::setSystemVolumeChangedHandler([] { NetSetSound::systemVolumeChanged(); });
+    ShopLinks& shop = ShopLinks::get();
+    shop.updateLobbyCoins = [](engine::Node* lobby) {
+        if (auto* hub = dynamic_cast<MainFaceNew*>(lobby)) hub->updateRoomAndMycoin();
+    };
+    shop.rebuildLoginTipsReward = [](engine::Node* tips) {
+        if (auto* popup = dynamic_cast<NetLogonTip*>(tips)) popup->buildfreeReward();
+    };
+    shop.updateRadioHorn = [] { GlobalRadio::updateinfo(); };
 }

@@ -33,8 +33,8 @@ public:
     // The analytics application key launch starts the SDK with: the build's unless replaced.
     static std::string analyticsKey;
 
-    // The lobby's entries in the account links and its handlers of the host's page and volume
-    // reports; run at launch.
+    // The lobby's entries in the account and shop links and its handlers of the host's page and
+    // volume reports; run at launch.
     static void installLobbyLinks();
 
 private:

@@ -164,6 +164,7 @@ void NetEixtTip::registerWithTouchDispatcher() {
 }
 
 void NetEixtTip::exitGame(engine::Ref*) {
+    ShoppingFeelogic::restoreprefile();
     engine::Director::getInstance()->end();
 }
 

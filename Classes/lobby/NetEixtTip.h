@@ -6,7 +6,8 @@
 #include <string>
 
 // The exit prompt over the lobby: today's games and the next reward, tomorrow's login reward, the
-// VIP and card-counter expiry with a renew button; quit or play again by quick seating.
+// VIP and card-counter expiry with a renew button; quit (the pending orders are written first) or
+// play again by quick seating.
 class NetEixtTip : public engine::Layer, public ALertCustomNewDelegate {
 public:
     static constexpr int kBackgroundTag = 2500;

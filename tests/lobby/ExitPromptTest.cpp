@@ -1,8 +1,11 @@
 #include "LobbyFixture.h"
 
+#include "engine/PropertyList.h"
 #include "lobby/NetEixtTip.h"
 #include "lobby/NetLogonTip.h"
 #include "lobby/NetSetSound.h"
+#include "shop/PrechargeInfo.h"
+#include "shop/ShoppingFeelogic.h"
 #include "table/Loading.h"
 #include "ted.pb.h"
 
@@ -78,9 +81,29 @@ TEST_F(ExitPrompt, VipDateIsCutAtTheFirstBlankInsideItsField) {
     EXPECT_EQ(NetEixtTip::vipDate("2014-5-1 12:00:00", 18), "2014-5-1");
 }
 
-TEST_F(ExitPrompt, QuitEndsTheMainLoop) {
+TEST_F(ExitPrompt, QuitWritesAnEmptyOrderFileThenEndsTheMainLoop) {
     ASSERT_NE(openPrompt(), nullptr);
     ASSERT_TRUE(tap("退出游戏"));
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+    const auto file = engine::PropertyList::readFile((harness.writableDir() / "precharge.plist").string());
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->isDictionary());
+    EXPECT_EQ(file->size(), 0u);
+}
+
+TEST_F(ExitPrompt, QuitMergesThePendingOrdersIntoTheFile) {
+    PrechargeInfo order;
+    order.user_id = 4711;
+    order.pay_order_id = "A77";
+    order.goods_id = "022";
+    ShoppingFeelogic::addpreinfoQueue(order);
+    ASSERT_NE(openPrompt(), nullptr);
+    ASSERT_TRUE(tap("退出游戏"));
+    const auto file = engine::PropertyList::readFile((harness.writableDir() / "precharge.plist").string());
+    ASSERT_TRUE(file);
+    const engine::PlistValue* entry = file->find("A77");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->size(), 10u);
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
 }
 
