@@ -1,10 +1,12 @@
 #include "application/AppDelegate.h"
 
 #include "account/AccountForm.h"
+#include "account/AccountLinks.h"
 #include "account/HelloScene.h"
 #include "account/NetGameLogon.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "core/JavaCallbacks.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
@@ -16,7 +18,11 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "lobby/ActivityHandOver.h"
+#include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNew.h"
+#include "lobby/NetLogonTip.h"
+#include "lobby/NetSetSound.h"
 #include "lobby/NetWholeInfo.h"
 #include "net/BSDSocketTest.h"
 #include "net/HeartbeatPacket.h"
@@ -25,6 +31,7 @@
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
+#include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
@@ -71,6 +78,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     installSessionLinks();
     ShoppingFeelogic::installPaymentEntry();
+    installLobbyLinks();
     director->runWithScene(HelloScene::scene());
     return true;
 }
@@ -116,4 +124,18 @@ void AppDelegate::installSessionLinks() {
     links.showToast = [](const std::string& text) { MessageTip::sharedMessageTip()->setString(Util::a2u(text)); };
     links.accountName = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedAccount); };
     links.accountPassword = [] { return engine::CredentialStore::getInstance()->getSecret(AccountForm::kSavedPassword); };
+}
+
+void AppDelegate::installLobbyLinks() {
+    SessionLinks::get().setRadioSceneFlag = [](int flag) { GlobalRadio::set_scene_flag(flag); };
+    JavaCallbacks::setActivityPageClosedHandler([] { ActivityHandOver::pageClosed(); });
+    JavaCallbacks::setSystemVolumeChangedHandler([] { NetSetSound::systemVolumeChanged(); });
+    ShopLinks& shop = ShopLinks::get();
+    shop.updateLobbyCoins = [](engine::Node* lobby) {
+        if (auto* hub = dynamic_cast<MainFaceNew*>(lobby)) hub->updateRoomAndMycoin();
+    };
+    shop.rebuildLoginTipsReward = [](engine::Node* tips) {
+        if (auto* popup = dynamic_cast<NetLogonTip*>(tips)) popup->buildfreeReward();
+    };
+    shop.updateRadioHorn = [] { GlobalRadio::updateinfo(); };
 }

@@ -33,6 +33,9 @@ public:
     // The analytics application key launch starts the SDK with: the build's unless replaced.
     static std::string analyticsKey;
 
+    // The lobby's entries in the account and shop links and its handlers of the host's page and
+    // volume reports; run at launch.
+    static void installLobbyLinks();
     // Installs the screens' entries of the session links (launch does it; so do screen tests
     // that run without a launch).
     static void installSessionLinks();

@@ -2,6 +2,7 @@
 
 #include "engine/ClippingLayer.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 
 namespace {
 constexpr float kStripHeight = 34;
@@ -16,6 +17,26 @@ GlobalRadio* GlobalRadio::GetRadioObject() {
 void GlobalRadio::set_scene_flag(int flag) { GetRadioObject()->sceneFlag_ = flag; }
 
 int GlobalRadio::sceneFlag() { return GetRadioObject()->sceneFlag_; }
+
+engine::Node* GlobalRadio::CreateRadioLayer(int x, int y) {
+    GlobalRadio* manager = GetRadioObject();
+    ReleaseRadioLayer();
+    engine::Layer* panel = engine::Layer::create();
+    panel->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    manager->lobbyPanel_ = panel;
+    return panel;
+}
+
+void GlobalRadio::ReleaseRadioLayer() {
+    GlobalRadio* manager = GetRadioObject();
+    if (!manager->lobbyPanel_) return;
+    manager->lobbyPanel_->removeFromParentAndCleanup(true);
+    manager->lobbyPanel_ = nullptr;
+}
+
+engine::Node* GlobalRadio::radioLayer() { return GetRadioObject()->lobbyPanel_.get(); }
+
+void GlobalRadio::updateinfo() {}
 
 engine::Node* GlobalRadio::CreateRadioLayerForGameRun(int x, int y) {
     GlobalRadio* manager = GetRadioObject();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/MenuItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class LabelTTF;
+class Menu;
+class MenuItemSprite;
+class Node;
+}  // namespace engine
+
+// Small builders the lobby screens share. Texts are GBK (the game's literals) unless said
+// otherwise; labels show them converted to UTF-8.
+namespace LobbyWidgets {
+
+constexpr const char* kFont = "Helvetica-Bold";
+
+engine::LabelTTF* label(std::string_view gbk, float fontSize, const char* font = kFont);
+// A picture item whose pressed image is the picture at 1.05, with the text centred on it.
+engine::MenuItemSprite* textButton(const char* picture, std::string_view gbk, float fontSize,
+                                   engine::MenuCallback callback);
+// A menu of one item at `position` of the parent, taking touches at `priority`.
+engine::Menu* addItemMenu(engine::Node* parent, engine::MenuItem* item, engine::Vec2 position, int priority);
+// The text of a format with integer arguments ("%d").
+std::string format(const char* gbkFormat, int a);
+std::string format(const char* gbkFormat, int a, int b);
+
+}  // namespace LobbyWidgets

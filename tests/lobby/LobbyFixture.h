@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/NetDataManagement.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "lobby/GlobalRadio.h"
+#include "lobby/MainFaceNew.h"
+#include "shop/ChargeFirst.h"
+#include "support/FakeGameServer.h"
+#include "support/LoggedInFixture.h"
+#include "ted.pb.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+
+// The logged-in client on its first lobby, with helpers to answer as the server and to find the
+// lobby's widgets.
+class LobbyFixture : public testsupport::LoggedInFixture {
+protected:
+    // The lobby's per-run flags start as at launch.
+    void SetUp() override {
+        NetDataManagement* store = NetDataManagement::shareDateMange();
+        store->loginTipShown = false;
+        store->musicStarted = false;
+        store->activityNoticeChanged = false;
+        store->onlineTotal = 0;
+        std::fill(std::begin(store->roomOnlineCount), std::end(store->roomOnlineCount), 0);
+        GlobalRadio::set_scene_flag(1);
+        ChargeFirst::setEntryType(0);
+        LoggedInFixture::SetUp();
+    }
+
+    static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
+
+    MainFaceNew* lobby() const { return sceneLayerOf<MainFaceNew>(); }
+
+    // A new lobby on stage, built from the record as it is now.
+    MainFaceNew* rebuildLobby() {
+        engine::Director::getInstance()->replaceScene(MainFaceNew::createScene());
+        harness.advanceFrames(2);
+        return lobby();
+    }
+
+    // The server pushes one frame; the client delivers it.
+    bool answer(std::uint16_t sub, const google::protobuf::MessageLite& message) {
+        return server.send(testsupport::FakeGameServer::messageFrame(sub, 100, message)) && deliver(1);
+    }
+
+    // The first node showing this text (a label, UTF-8) or this picture (a sprite); null when none.
+    engine::Node* find(const std::string& text) const { return harness.findByText(text); }
+    bool tap(const std::string& text) { return harness.tap(find(text)); }
+
+    // The sit-down request the loading scene sends once it has preloaded the table.
+    std::optional<Req_S_PDK_HOME_USERDOWN> sitDown() {
+        framesUntil([this] { return !server.framesWithSub(519).empty(); }, 300);
+        return sent<Req_S_PDK_HOME_USERDOWN>(519);
+    }
+
+    std::string coinLabel() const {
+        engine::Node* bar = lobby() ? lobby()->getChildByTag(MainFaceNew::kTopBarTag) : nullptr;
+        auto* label = dynamic_cast<engine::LabelTTF*>(bar ? bar->getChildByTag(MainFaceNew::kCoinLabelTag) : nullptr);
+        return label ? label->getString() : std::string();
+    }
+};
