@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "engine/MainThreadQueue.h"
 #include "net/ReceiveThread.h"
 
 #include <cstring>
@@ -163,15 +164,19 @@ TEST_F(ReceiveThreadTest, ABadLengthInTheMiddleDeliversWhatCameBeforeAndEndsTheC
         SCOPED_TRACE(split);
         logs.clear();
         subs.clear();
+        // This split's connection: the previous one may still count as open on the server.
+        const std::size_t connection = server.connectionCount();
         ASSERT_TRUE(connect());
-        ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
-        ASSERT_TRUE(server.send(stream.substr(0, split)));
+        ASSERT_TRUE(server.waitForConnections(connection + 1, kPatience));
+        ASSERT_TRUE(server.send(connection, stream.substr(0, split)));
         ASSERT_TRUE(readOf(static_cast<int>(split)));
-        server.send(stream.substr(split));  // the client may have closed already
+        server.send(connection, stream.substr(split));  // the client may have closed already
         ASSERT_TRUE(server.waitForOpenConnections(0, kPatience));
         ASSERT_TRUE(eventually([] { return BSDSocketTest::sessionDown.load(); }));
-        frame(3);
+        frame(2);  // the pump's deliveries, not yet the reconnection's hand-over (0.1 s)
         EXPECT_EQ(subs, (std::vector<int>{805}));
+        // No reconnection of this split may connect while the next split connects.
+        engine::Director::getInstance()->getMainThreadQueue()->clear();
         stopSession();
         BSDSocketTest::sessionDown = false;
         TreatyAnalysis::clearQueue();
