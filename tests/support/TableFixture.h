@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Transition.h"
 #include "model/Poker.h"
 #include "net/TreatyAnalysis.h"
@@ -63,13 +64,15 @@ protected:
         return info;
     }
 
-    std::string seating(int maxDouble = 0) const {
+    static std::string seatingOf(std::initializer_list<S_PDK_USER_INFO> seats, int maxDouble = 0) {
         Ans_S_PDK_HOME_USERDOWN answer;
         answer.set_max_double(maxDouble);
-        *answer.add_user_info() = seat(login.userId, 0, static_cast<int>(login.coins));
-        *answer.add_user_info() = seat(kRight, 1);
-        *answer.add_user_info() = seat(kLeft, 2);
+        for (const S_PDK_USER_INFO& entry : seats) *answer.add_user_info() = entry;
         return FakeGameServer::messageFrame(519, 102, answer);
+    }
+    S_PDK_USER_INFO ownSeat() const { return seat(login.userId, 0, static_cast<int>(login.coins)); }
+    std::string seating(int maxDouble = 0) const {
+        return seatingOf({ownSeat(), seat(kRight, 1), seat(kLeft, 2)}, maxDouble);
     }
 
     static std::string readyAnswer(int view, unsigned countDown = 0) {
@@ -188,8 +191,9 @@ protected:
     }
 
     // Loading, seating and the fade: the table is on stage in prepare, its ready request sent.
-    void enterTable(int maxDouble = 0) {
-        server.onSub(519, {seating(maxDouble)});
+    void enterTable(int maxDouble = 0) { enterTableWith(seating(maxDouble)); }
+    void enterTableWith(const std::string& seatingFrame) {
+        server.onSub(519, {seatingFrame});
         startLoading();
         ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
         ASSERT_TRUE(framesUntil([] {
@@ -229,6 +233,18 @@ protected:
         push({handStartFrame(round, mover)});
         harness.advanceFrames(1);
     }
+
+    // A touch from `from` to `to` (design points) through the touch dispatcher.
+    static void slide(engine::Vec2 from, engine::Vec2 to) {
+        engine::Director* director = engine::Director::getInstance();
+        const engine::Vec2 a = director->convertToUI(from);
+        const engine::Vec2 b = director->convertToUI(to);
+        engine::TouchDispatcher* touches = director->getTouchDispatcher();
+        touches->touchBegan(9, a.x, a.y);
+        touches->touchMoved(9, b.x, b.y);
+        touches->touchEnded(9, b.x, b.y);
+    }
+    static void tapAt(engine::Vec2 point) { engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point); }
 
     // A child of the table's menu `menuTag` with `itemTag`; null when either is missing.
     engine::Node* tableItem(int menuTag, int itemTag) const {
