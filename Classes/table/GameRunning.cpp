@@ -3,6 +3,7 @@
 #include "account/NetGameLogon.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionEase.h"
@@ -1272,14 +1273,10 @@ void GameRunning::addUserUI(playerInfo* player) {
 
     if (player->isTrusteeship) chageHeadImageToTrusteeshipImage(player);
     addOffLineImage(player);
-    if (player->vip_level > 0) {
-        char badge[32];
-        std::snprintf(badge, sizeof badge, "rankAndTask/v%d.png", player->vip_level);
-        if (engine::Sprite* vip = engine::Sprite::create(badge)) {
-            vip->setAnchorPoint(engine::Vec2(1, 0));
-            vip->setPosition(box.width, 0);
-            frame->addChild(vip);
-        }
+    if (engine::Sprite* vip = player->vip_level > 0 ? NetGameHelp::initVipSprite(player->vip_level) : nullptr) {
+        vip->setAnchorPoint(engine::Vec2(1, 0));
+        vip->setPosition(box.width, 0);
+        frame->addChild(vip);
     }
     if (player->state == p_s_prepare) addMessageTip(player, 1, TIP_PREPARE);
     if (isOwn && player->state == p_s_prepare) chagePrepareButton();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,6 +20,12 @@ using engine::Size;
 
 // Image names in the game's code that name files the game writes, not packaged images.
 const std::set<std::string> kWrittenFiles = {"scrshot.jpg"};
+
+// Numbered names whose every number the game may ask for: each expansion must be listed.
+const std::map<std::string, std::pair<int, int>> kNumberedImages = {
+    {"rankAndTask/v%d.png", {1, 9}},  // VIP levels
+    {"game_tx_coin%d.png", {1, 9}},   // coin shower frames
+};
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -125,6 +133,14 @@ TEST(ImageManifestTest, EveryImageTheCodeNamesIsListedOrAnAtlasFrame) {
 
     for (const auto& [name, file] : imageLiteralsInCode()) {
         if (name == ".png" || name == ".jpg" || kWrittenFiles.count(name)) continue;  // suffixes joined to ids
+        if (const auto numbered = kNumberedImages.find(name); numbered != kNumberedImages.end()) {
+            for (int number = numbered->second.first; number <= numbered->second.second; ++number) {
+                char expanded[64];
+                std::snprintf(expanded, sizeof expanded, name.c_str(), number);
+                EXPECT_TRUE(manifest.count(expanded) || frames.count(expanded)) << expanded << " (" << file << ") is not listed";
+            }
+            continue;
+        }
         if (name.find('%') != std::string::npos) {
             const std::regex pattern = patternOf(name);
             bool matched = false;
