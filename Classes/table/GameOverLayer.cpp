@@ -13,6 +13,7 @@
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "table/GameRunning.h"
+#include "tournament/PlaygroundManage.h"
 #include "widgets/Alert.h"
 #include "widgets/Global.h"
 #include "widgets/LayerHeightPriority.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kPriority = 23;
+constexpr int kFirstTournamentRoom = 100;
 constexpr engine::Color3B kOwnRowColour{255, 243, 1};
 const char* const kRoomNames[] = {"新手场", "初级场", "中级场", "高级场", "土豪场"};
 
@@ -200,20 +202,26 @@ std::string GameOverLayer::shareText() {
     const Row* row = ownRow();
     if (!row) return "0";
     const int room = game->room_id;
-    std::string roomName = "0";
-    if (room >= 0 && room <= 4) roomName = kRoomNames[room];
+    // At most 99 bytes, never half a character.
+    char roomName[100] = "0";
+    if (room >= 0 && room <= 4) {
+        Alert::copyField(roomName, kRoomNames[room]);
+    } else if (room >= kFirstTournamentRoom) {
+        if (const QZMatchProto::MatchInfo* match = PlaygroundManage::sharedPlayGroundManage()->match(room - kFirstTournamentRoom)) {
+            Alert::copyField(roomName, Util::u2a(match->match_title()));
+        }
+    }
     const char* unit = game->inTournament ? "分数" : "金币";
     const long long amount = row->amount;
     char text[256];
     if (amount > 0) {
-        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s人品爆发，赢了%lld%s，大家快来玩吧！", roomName.c_str(), amount, unit);
+        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s人品爆发，赢了%lld%s，大家快来玩吧！", roomName, amount, unit);
     } else if (amount == 0) {
-        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s运气平平，没输没赢，大家快来玩吧！", roomName.c_str());
+        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s运气平平，没输没赢，大家快来玩吧！", roomName);
     } else {
-        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s手气不顺，输了%lld%s，大家快来帮我复仇吧！", roomName.c_str(),
+        std::snprintf(text, sizeof text, "小伙伴们，我在Kelvaro%s手气不顺，输了%lld%s，大家快来帮我复仇吧！", roomName,
                       -amount, unit);
     }
-    // At most 99 bytes, never half a character.
     char shared[100];
     Alert::copyField(shared, text);
     return shared;

@@ -1036,7 +1036,8 @@ void GameRunning::initBackdrop() {
         addChild(label);
         return label;
     };
-    addLine(data->standAlone ? "test" : "", 340);
+    const QZMatchProto::MatchInfo* match = manager->match(manager->selectIndex);
+    addLine(data->standAlone ? "test" : match ? match->match_title() : "", 340);
     char text[64];
     std::snprintf(text, sizeof text, "当前第%u轮", manager->roundNum);
     addLine(Util::a2u(text), 310);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "Match.pb.h"
 
 #include <cstdint>
 
@@ -15,6 +16,12 @@ public:
     // Shutdown: frees the manager.
     static void endPlayGroundManage();
 
+    // The match at `index` of the last match list; null outside the list.
+    const QZMatchProto::MatchInfo* match(int index) const {
+        return index >= 0 && index < matchInfo.match_info_size() ? &matchInfo.match_info(index) : nullptr;
+    }
+
+    QZMatchProto::Ans_S_GET_MATCH_INFO matchInfo;
     std::uint32_t applyCount = 0;
     std::uint32_t matchId = 0;
     std::uint32_t rank = 0;
