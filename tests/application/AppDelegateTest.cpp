@@ -2,11 +2,9 @@
 #include "core/ActivityHosts.h"
 #include "application/AppDelegate.h"
 #include "core/NetDataManagement.h"
-#include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -19,6 +17,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "tournament/PlaygroundManage.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -33,23 +32,15 @@ using namespace std::chrono_literals;
 using platform::Analytics;
 
 // The client launched the way the host app does, with the version check pointed at a port where
-// nothing listens. The application object is destroyed before the harness goes.
+// nothing listens. The application object is destroyed (with the rest of the process state)
+// before the harness goes.
 class AppLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         ActivityHosts::configure("127.0.0.1", 1);
-        auto* store = NetDataManagement::shareDateMange();
-        store->isLoggedIn = false;
-        store->musicOff = false;
-        store->effectsOff = false;
     }
-    void TearDown() override {
-        AppDelegate::destroyApplication();
-        engine::HttpClient::resetInstance();
-        ActivityHosts::reset();
-        databaseoperate::closeDatabase();
-        NetDataManagement::shareDateMange()->isLoggedIn = false;
-    }
+    void TearDown() override { testsupport::resetProcessState(); }
 
     void launch(int width = 800, int height = 480) {
         ASSERT_TRUE(AppDelegate::nativeInit(width, height));

@@ -17,26 +17,9 @@
 
 namespace {
 
-// Each test starts from an empty store and a fresh game state.
+// Each test starts from an empty store and a fresh game state (CoreFixture).
 class DataStoreTest : public coretest::CoreFixture {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        CoreFixture::TearDown();
-    }
-    static void reset() {
-        NetDataManagement* store = NetDataManagement::shareDateMange();
-        store->loginRecord.body = _LOGININ_INFO{};
-        store->activityNoticeChanged = false;
-        store->clearTheData();
-        store->hornCount = 0;
-        store->selfUserId = 0;
-        gameData::end();
-    }
     static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 };
 
@@ -136,7 +119,7 @@ TEST_F(DataStoreTest, TaskStatesRaiseAndCount) {
         {"ten fruit rounds", 0, 10, false, 4},
     };
     for (const Case& c : cases) {
-        reset();
+        testsupport::resetProcessState();
         NetDataManagement* store = NetDataManagement::shareDateMange();
         if (c.counter < 0) record().today_haveplay_num = static_cast<std::uint32_t>(c.value);
         else store->activityCounter[c.counter] = c.value;
@@ -146,7 +129,7 @@ TEST_F(DataStoreTest, TaskStatesRaiseAndCount) {
     }
 
     // Just below the goals nothing is raised; claimed flags (2) stay and are not counted.
-    reset();
+    testsupport::resetProcessState();
     NetDataManagement::shareDateMange()->activityCounter[3] = 2;
     NetDataManagement::shareDateMange()->activityCounter[4] = 4;
     record().today_haveplay_num = 2;

@@ -16,7 +16,6 @@ constexpr const char* kTable = "messagetable";
 class MessageDatabaseTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
-        databaseoperate::closeDatabase();  // an earlier test in this process may have left it open
         CoreFixture::SetUp();
         ASSERT_TRUE(databaseoperate::openDatabase());
     }

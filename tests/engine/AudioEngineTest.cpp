@@ -1,4 +1,5 @@
 #include "engine/AudioEngine.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using engine::AudioEngine;
 
 class AudioEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { AudioEngine::resetInstance(); }
+    void SetUp() override { testsupport::resetProcessState(); }
     void TearDown() override { AudioEngine::resetInstance(); }
     AudioEngine* audio = AudioEngine::getInstance();
 };

@@ -9,6 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "support/ProcessState.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ using testsupport::TempDirectory;
 class CredentialStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
-        engine::CredentialStore::resetInstance();
-        engine::SettingsStore::resetInstance();
     }
     void TearDown() override {
         engine::CredentialStore::resetInstance();

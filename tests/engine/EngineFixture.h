@@ -8,13 +8,16 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "support/ProcessState.h"
 
 namespace enginetest {
 
-// Each test starts and ends with a fresh director on an 800 x 480 frame.
+// Each test starts in a fresh process state and starts and ends with a fresh director on an
+// 800 x 480 frame.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         engine::Director::reset();
         director()->setFrameSize(800, 480);
     }

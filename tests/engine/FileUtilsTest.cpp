@@ -9,6 +9,7 @@
 
 #include "support/TempDirectory.h"
 #include "engine/Log.h"
+#include "support/ProcessState.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void writePlain(const std::string& path, const std::string& content) {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         files->setWritablePath(writable.path());
         files->setResourceRoot(packaged.path());
         files->setGeneratedResourceRoot(generated.path());

@@ -14,6 +14,7 @@
 
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "support/ProcessState.h"
 
 namespace {
 
@@ -120,7 +121,10 @@ private:
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Director::getInstance(); }
+    void SetUp() override {
+        testsupport::resetProcessState();
+        engine::Director::getInstance();
+    }
     void TearDown() override {
         HttpClient::resetInstance();
         engine::Director::reset();

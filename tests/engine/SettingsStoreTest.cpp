@@ -9,6 +9,7 @@
 #include "support/TempDirectory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/ProcessState.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ using testsupport::TempDirectory;
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
-        engine::SettingsStore::resetInstance();
     }
     void TearDown() override {
         engine::SettingsStore::resetInstance();

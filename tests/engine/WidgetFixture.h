@@ -15,8 +15,6 @@ class WidgetTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::TextureCache::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
         engine::FileUtils::getInstance()->setResourceRoot(ENGINE_FIXTURE_DIR);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "platform/JavaHost.h"
 #include "platform/JniHelper.h"
 #include "platform/JniJavaHost.h"
+#include "support/ProcessState.h"
 
 using platform::JavaArgs;
 using platform::JavaHost;
@@ -35,7 +36,10 @@ JavaArgs argumentsFor(const std::string& signature, std::string& expectedRecord)
 
 class JniHost : public ::testing::Test {
 protected:
-    void SetUp() override { jvm::resetHost(); }
+    void SetUp() override {
+        testsupport::resetProcessState();
+        jvm::resetHost();
+    }
     platform::JniJavaHost host;
 };
 

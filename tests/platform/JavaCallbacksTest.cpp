@@ -7,12 +7,16 @@
 
 #include "engine/Director.h"
 #include "platform/LocalJavaHost.h"
+#include "support/ProcessState.h"
 
 namespace {
 
 class JavaCallbacksTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Director::reset(); }
+    void SetUp() override {
+        testsupport::resetProcessState();
+        engine::Director::reset();
+    }
     void TearDown() override {
         JavaCallbacks::clearHandlers();
         engine::Director::reset();

@@ -21,6 +21,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/TreeDump.h"
 #include "platform/WorkerClock.h"
+#include "support/ProcessState.h"
 
 namespace testsupport {
 
@@ -58,6 +59,7 @@ ClientHarness::ClientHarness(const Options& options)
       host_(std::make_shared<platform::LocalJavaHost>()),
       clock_(std::make_shared<platform::VirtualClock>()),
       clockStart_(clock_->now()) {
+    resetProcessState();
     resetEngineServices();
     engine::FileUtils::getInstance()->setWritablePath(writableDir_.string());
     if (!options.resourceRoot.empty()) engine::FileUtils::getInstance()->setResourceRoot(options.resourceRoot);

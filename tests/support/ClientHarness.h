@@ -22,9 +22,10 @@ class TextFieldTTF;
 
 namespace testsupport {
 
-// A client under test: a fresh director (window 800 x 480), empty image caches, a temporary
-// writable directory, the local Java host and the virtual worker clock installed as the
-// process-wide ones. Everything is put back on destruction. One frame advances engine time and the worker clock by the animation
+// A client under test: the process state of a fresh process (resetProcessState), a fresh
+// director (window 800 x 480), empty image caches, a temporary writable directory, the local
+// Java host and the virtual worker clock installed as the process-wide ones. The engine
+// services are put back on destruction. One frame advances engine time and the worker clock by the animation
 // interval (workers first, then the main-loop step).
 class ClientHarness {
 public:

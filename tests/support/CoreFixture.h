@@ -6,6 +6,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,18 @@
 
 namespace coretest {
 
-// A fresh writable directory (and an empty packaged resource root, for tests that ship
-// their own files), removed afterwards; the engine's file utilities and settings point there.
-// Image caches start empty. Objects autoreleased by a test are released at its end.
+// A fresh process state (resetProcessState) and a fresh writable directory (and an empty
+// packaged resource root, for tests that ship their own files), removed afterwards; the
+// engine's file utilities and settings point there. Objects autoreleased by a test are
+// released at its end.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         ASSERT_FALSE(root_.location().empty());
         std::filesystem::create_directories(writable());
         std::filesystem::create_directories(packaged());
         engine::FileUtils::getInstance()->setWritablePath(writable());
-        engine::SettingsStore::resetInstance();
-        dropImageCaches();
     }
     void TearDown() override {
         engine::AutoreleasePool::getInstance().drain();  // as the end of a frame does

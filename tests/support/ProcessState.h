@@ -3,9 +3,15 @@
 namespace testsupport {
 
 // Puts the client's process-wide state back to that of a fresh process: the session (workers
-// stopped and waited for, connection freed, pump and its queue), the game state and data store,
-// the links tables, the saved-login copies and the message database. Fixtures call it before
-// and after each test, so no test sees what another left behind.
+// stopped and waited for, connection freed, pump and its queue, counters and flags), the
+// application object, the game state, data store (sound switches included) and tournament
+// manager, the links tables, the Java callbacks, the saved-login copies, the message database,
+// the activity hosts and the other statics of the screens; and the engine state the client
+// fills: sound volumes, image caches, settings and credential stores, the web client, the
+// random generators. It leaves what a ClientHarness installs (director, writable directory,
+// Java host, worker clock), so a fixture may call it with its harness alive. Every fixture
+// calls it first in SetUp (a harness does on construction), so no test sees what another
+// left behind.
 void resetProcessState();
 
 }  // namespace testsupport

@@ -4,14 +4,20 @@
 
 #include "engine/Scene.h"
 #include "support/ClientHarness.h"
+#include "support/ProcessState.h"
 
 namespace testsupport {
 
-// A test with a client harness whose first running scene is `scene`. A fixture that puts nodes on
-// the scene before it starts does so in its own SetUp, then calls SceneTest::SetUp().
+// A test with a client harness whose first running scene is `scene`, in a fresh process state.
+// A fixture that puts nodes on the scene before it starts does so in buildScene().
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { harness.runScene(scene); }
+    void SetUp() override {
+        resetProcessState();
+        buildScene();
+        harness.runScene(scene);
+    }
+    virtual void buildScene() {}
 
     ClientHarness harness;
     engine::Scene* scene = engine::Scene::create();

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ public:
 class ALertCustomDialog : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         scene = engine::Scene::create();
         auto* item = engine::MenuItemSprite::create(engine::Sprite::create("transparent.png"), nullptr,
                                                     [this](engine::Ref*) { ++pagePresses; });

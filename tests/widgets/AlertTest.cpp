@@ -10,18 +10,21 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
+#include "support/ClientHarness.h"
+#include "support/ProcessState.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testsupport::ClientHarness;
 
 class RecordingDelegate : public ALertCustomNewDelegate {
 public:
@@ -34,30 +37,11 @@ public:
 class AlertTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "alert-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::ofstream(root_ / "images.txt") << "alert/backbg.png 200 120\n"
-                                               "gameRunning/huanzhuo.png 120 50\n"
-                                               "gameRunning/huanzhuo2.png 120 50\n"
-                                               "gameRunning/zb-01.png 120 50\n"
-                                               "gameRunning/zb-02.png 120 50\n"
-                                               "gameOver/close.png 40 40\n";
-        engine::FileUtils::getInstance()->setResourceRoot(root_.string() + "/");
-        engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
+        testsupport::resetProcessState();
         scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        frame();
+        harness.runScene(scene);
     }
-    void TearDown() override {
-        engine::Director::reset();
-        engine::FileUtils::resetInstance();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
-    }
-    static void frame(int count = 1) {
-        for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoopStep();
-    }
+    void frame(int count = 1) { harness.advanceFrames(count); }
     // Builds and shows an alert; the slide-in is over when it returns.
     Alert* show(const std::string& utf8Content, int mode, ALertCustomNewDelegate* delegate = nullptr) {
         Alert* alert = Alert::create();
@@ -114,7 +98,20 @@ protected:
     engine::Scene* scene = nullptr;
 
 private:
-    std::filesystem::path root_;
+    static ClientHarness::Options alertImagesOnly(const testsupport::TempDirectory& root) {
+        std::ofstream(root.path() + "images.txt") << "alert/backbg.png 200 120\n"
+                                                     "gameRunning/huanzhuo.png 120 50\n"
+                                                     "gameRunning/huanzhuo2.png 120 50\n"
+                                                     "gameRunning/zb-01.png 120 50\n"
+                                                     "gameRunning/zb-02.png 120 50\n"
+                                                     "gameOver/close.png 40 40\n";
+        ClientHarness::Options options;
+        options.resourceRoot = root.path();
+        return options;
+    }
+
+    testsupport::TempDirectory resources;
+    ClientHarness harness{alertImagesOnly(resources)};
 };
 
 TEST_F(AlertTest, EmptyMessageGivesTheSmallestPanelWithoutLabels) {

@@ -7,6 +7,7 @@
 #include "engine/HttpClient.h"
 #include "engine/HttpResponse.h"
 #include "engine/Scene.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ public:
 class AppUpdatePost : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         server.route("POST", "/feedback", HttpAnswer{200, "thanks"});
         server.route("POST", "/broken", HttpAnswer{500, "down"});
         harness.runScene(engine::Scene::create());

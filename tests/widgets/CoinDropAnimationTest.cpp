@@ -29,12 +29,6 @@ struct RecordingOwner : CoinDropAnimationDelegate {
 
 class CoinDropAnimationTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        NetDataManagement::shareDateMange()->effectsOff = false;
-        SceneTest::SetUp();
-    }
-    void TearDown() override { NetDataManagement::shareDateMange()->effectsOff = false; }
-
     CoinDropAnimation* startShower(CoinDropAnimationDelegate* delegate) {
         CoinDropAnimation* shower = CoinDropAnimation::create();
         EXPECT_NE(shower, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,14 @@ void secondEnd() { closings.push_back("endcallback2"); }
 class CursorField : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         closings.clear();
         scene = engine::Scene::create();
         page = CountingPage::create();
         scene->addChild(page);
         harness.runScene(scene);
     }
-    void TearDown() override {
-        CursorTextField::endcallback = nullptr;
-        CursorTextField::endcallback2 = nullptr;
-        ime().close();
-    }
+    void TearDown() override { ime().close(); }
 
     static engine::InputMethod& ime() { return engine::InputMethod::getInstance(); }
 

@@ -16,10 +16,7 @@ namespace {
 
 class FrameAniamtionTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        scene->addChild(table);
-        SceneTest::SetUp();
-    }
+    void buildScene() override { scene->addChild(table); }
 
     // The only sprite on the table, or null.
     engine::Sprite* shown() const {

@@ -5,6 +5,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 class GlobalSound : public ::testing::Test {
 protected:
-    void TearDown() override { setSwitches(false, false); store()->musicStarted = false; }
+    void SetUp() override { testsupport::resetProcessState(); }
 
     static NetDataManagement* store() { return NetDataManagement::shareDateMange(); }
     static void setSwitches(bool musicOff, bool effectsOff) {

@@ -16,13 +16,7 @@ class InitPlayerTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        gameData::end();
         NetDataManagement::shareDateMange()->selfUserId = kSelf;
-    }
-    void TearDown() override {
-        gameData::end();
-        NetDataManagement::shareDateMange()->selfUserId = 0;
-        CoreFixture::TearDown();
     }
 
     static S_PDK_USER_INFO info(int userId, int seat, const std::string& name = "player") {

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,12 @@ namespace {
 class PopupHeights : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedHeight = nPriority;
+        testsupport::resetProcessState();
         scene = engine::Scene::create();
         page = CountingPage::create();
         scene->addChild(page);
         harness.runScene(scene);
     }
-    void TearDown() override { nPriority = savedHeight; }
 
     // A popup at `height`: its shield first, then a menu with one button at `at`.
     engine::Layer* addPopup(int height, engine::Vec2 at, int& presses) {
@@ -50,7 +50,6 @@ protected:
     ClientHarness harness;
     engine::Scene* scene = nullptr;
     CountingPage* page = nullptr;
-    int savedHeight = 0;
 };
 
 }  // namespace

@@ -38,11 +38,10 @@ std::string tabPicture(engine::Node* item) {
 
 class NetPublicTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
+    void buildScene() override {
         header = NetPublic::create();
         ASSERT_NE(header, nullptr);
         scene->addChild(header);
-        SceneTest::SetUp();
     }
 
     engine::Node* bar() const { return header->getChildByTag(NetPublic::kBarTag); }

@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,12 @@ std::string readFile(const std::filesystem::path& path) {
 class PersonImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::resetProcessState();
         ActivityHosts::configure("127.0.0.1", server.port());
         store()->loginRecord.body.user_id = kOwnUserId;
-        for (auto& slot : store()->seatHeadImage) slot = NetDataManagement::SeatHeadImage{};
         harness.runScene(scene);
     }
-    void TearDown() override {
-        engine::HttpClient::resetInstance();
-        ActivityHosts::reset();
-        store()->loginRecord.body.user_id = 0;
-        for (auto& slot : store()->seatHeadImage) slot = NetDataManagement::SeatHeadImage{};
-    }
+    void TearDown() override { engine::HttpClient::resetInstance(); }
 
     static NetDataManagement* store() { return NetDataManagement::shareDateMange(); }
 

@@ -4,6 +4,7 @@
 #include "support/TempDirectory.h"
 
 #include "engine/Scene.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,10 @@ protected:
         return options;
     }
 
-    void SetUp() override { harness.runScene(scene); }
+    void SetUp() override {
+        testsupport::resetProcessState();
+        harness.runScene(scene);
+    }
 
     trendsNum* label(const std::string& text) {
         trendsNum* number = trendsNum::create(text, "digits.png", 16, 20, '0');
