@@ -1,6 +1,7 @@
 #include "model/FixedRecords.h"
 #include "model/MsgBuffer.h"
 #include "model/RecordTable.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,7 @@ TEST(OwnProfileRecordTest, BodyImageHoldsMembersAtTheirOffsets) {
 
 class LoginRecordTest : public testing::Test {
 protected:
+    void SetUp() override { testsupport::resetProcessState(); }
     static S_LOGIN_SERVER_LOGININ filled() {
         S_LOGIN_SERVER_LOGININ record;
         std::strcpy(record.body.user_name, "player");

@@ -1,4 +1,5 @@
 #include "support/FakeGameServer.h"
+#include "support/ProcessState.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -74,7 +75,10 @@ TEST(FakeGameServer, BuildsTheSixteenByteBigEndianHeader) {
     EXPECT_EQ(two.substr(0, 16), std::string("\x00\x00\x00\x15\x00\x6b\x00\x1b\x00" "2\x00\x01\x00\x02\x00\x00", 16));
 }
 
-class FakeGameServerCuts : public ::testing::TestWithParam<std::size_t> {};
+class FakeGameServerCuts : public ::testing::TestWithParam<std::size_t> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(FakeGameServerCuts, FrameWrittenInTwoPiecesIsRecordedWhole) {
     FakeGameServer server;
@@ -96,7 +100,10 @@ TEST_P(FakeGameServerCuts, FrameWrittenInTwoPiecesIsRecordedWhole) {
 }
 
 // Inside the length, inside the header, at its end, inside the body.
-INSTANTIATE_TEST_SUITE_P(CutPoints, FakeGameServerCuts, ::testing::Values(2, 9, 16, 20));
+INSTANTIATE_TEST_SUITE_P(CutPoints, FakeGameServerCuts, ::testing::Values(2, 9, 16, 20),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return "after_" + std::to_string(info.param) + "_bytes";
+                         });
 
 TEST(FakeGameServer, SplitsATwoBodyFrameByItsFirstLength) {
     FakeGameServer server;

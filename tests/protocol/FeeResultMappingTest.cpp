@@ -1,6 +1,8 @@
 #include "net/FeeResultMapping.h"
 
 #include "engine/Log.h"
+#include "support/CaseNames.h"
+#include "support/ProcessState.h"
 #include "ted.pb.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,16 @@ struct KindCase {
     std::optional<unsigned> allNum;  // absent: left unset
 };
 
-class FeeKindTest : public testing::TestWithParam<KindCase> {};
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << "kind " << c.kind << ", credit ";
+    if (c.allNum) *out << *c.allNum;
+    else *out << "none";
+}
+
+class FeeKindTest : public testing::TestWithParam<KindCase> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(FeeKindTest, CreditAmountFollowsTheKind) {
     const KindCase& c = GetParam();
@@ -52,7 +63,8 @@ TEST_P(FeeKindTest, CreditAmountFollowsTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FeeKindTest,
                          testing::Values(KindCase{0, 20000u}, KindCase{1, 35u}, KindCase{2, std::nullopt},
-                                         KindCase{7, std::nullopt}));
+                                         KindCase{7, std::nullopt}),
+                         testsupport::PrintedName());
 
 TEST(FeeResultMappingTest, OtherTypesChangeNothing) {
     for (unsigned type : {0u, 25u, 27u}) {

@@ -1,3 +1,5 @@
+#include "support/CaseNames.h"
+#include "support/ProcessState.h"
 #include "ted.pb.h"
 
 #include <google/protobuf/descriptor.h>
@@ -23,7 +25,12 @@ struct FileCase {
     std::vector<std::string> dependencies;
 };
 
-class SchemaFileTest : public testing::TestWithParam<FileCase> {};
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
+class SchemaFileTest : public testing::TestWithParam<FileCase> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(SchemaFileTest, GeneratedPoolHoldsTheFileAsDeclared) {
     const FileCase& expected = GetParam();
@@ -45,7 +52,8 @@ TEST_P(SchemaFileTest, GeneratedPoolHoldsTheFileAsDeclared) {
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, SchemaFileTest,
                          testing::Values(FileCase{"ted.proto", 21825, 152, 11, "", {"Match.proto"}},
-                                         FileCase{"Match.proto", 1359, 18, 0, "QZMatchProto", {}}));
+                                         FileCase{"Match.proto", 1359, 18, 0, "QZMatchProto", {}}),
+                         testsupport::PrintedName());
 
 TEST(SchemaDefaultsTest, OnlyTheTwoExplicitDefaultsExist) {
     std::vector<std::string> withDefault;

@@ -1,4 +1,6 @@
 #include "support/CardNotation.h"
+#include "support/CaseNames.h"
+#include "support/ProcessState.h"
 #include "table/CardRules.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +95,16 @@ struct PlayCase {
     bool singleRuleBroken;
 };
 
-class PlayLegality : public ::testing::TestWithParam<PlayCase> {};
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << (c.desk[0] ? std::string("desk ") + c.desk : std::string("lead")) << ", hand " << c.hand << ", play "
+         << c.selection;
+    if (c.nextSeatCards != kNoSeat) *out << ", next seat holds " << c.nextSeatCards;
+}
+
+class PlayLegality : public ::testing::TestWithParam<PlayCase> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(PlayLegality, JudgesTheSelectionAgainstTheDesk) {
     const PlayCase& c = GetParam();
@@ -125,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"", "333 44 9", "333 44", kNoSeat, 1, false},
                       PlayCase{"", "333 4 5 9", "333 4 5", kNoSeat, 1, false},
                       PlayCase{"", "333 444 5 6 7 8 9", "333 444 5 6 7 8", kNoSeat, 1, false},
-                      PlayCase{"", "3 5 9", "3 5", kNoSeat, 0, false}));
+                      PlayCase{"", "3 5 9", "3 5", kNoSeat, 0, false}),
+    testsupport::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Follow, PlayLegality,
@@ -144,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"333 444 5 6", "5555", "5555", kNoSeat, 1, false},
                       PlayCase{"8888", "5555", "5555", kNoSeat, 0, false},  // a bomb needs a higher key
                       PlayCase{"8888", "9999", "9999", kNoSeat, 1, false},
-                      PlayCase{"SJ BJ", "KKKK", "KKKK", kNoSeat, 0, false}));
+                      PlayCase{"SJ BJ", "KKKK", "KKKK", kNoSeat, 0, false}),
+    testsupport::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     NextSeatOnOneCard, PlayLegality,
@@ -157,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"3 4 5 6 7", "5 6 7 8 9 K", "5 6 7 8 9", 1, 1, false},
                       PlayCase{"55", "66 K", "K", 1, 0, false},  // pair desk: the flag stays as set
                       PlayCase{"", "4 8 K", "4", 2, 1, false},
-                      PlayCase{"", "4 8 K", "4", kNoSeat, 1, false}));
+                      PlayCase{"", "4 8 K", "4", kNoSeat, 1, false}),
+    testsupport::PrintedName());
 
 TEST(CardRulesTest, EmptySelectionIsRefusedAndLeavesTheFlagAlone) {
     CardRules rules;

@@ -1,4 +1,6 @@
 #include "support/CardNotation.h"
+#include "support/CaseNames.h"
+#include "support/ProcessState.h"
 #include "table/CardSplitter.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,15 @@ struct SplitCase {
     const char* groups;
 };
 
-class Split : public ::testing::TestWithParam<SplitCase> {};
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    if (c.desk[0]) *out << "desk " << c.desk << ", ";
+    *out << "cards " << (c.cards[0] ? c.cards : "none");
+}
+
+class Split : public ::testing::TestWithParam<SplitCase> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(Split, GroupsTheCards) {
     const SplitCase& c = GetParam();
@@ -45,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"", "3 4 5 6 7 8", true, "straights {8,3}"},
         SplitCase{"", "KKK AAA 2", true, "planes {14,13}; singles {15,15}"},
         SplitCase{"", "SJ BJ 9", true, "rockets {17,16}; singles {9,9}"},
-        SplitCase{"", "SJ 9", true, "singles {9,9} {16,16}"}));
+        SplitCase{"", "SJ 9", true, "singles {9,9} {16,16}"}),
+    testsupport::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     RobotMode, Split,
@@ -63,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"", "333 444 5 7 9 J Q", false,
                   "planes {4,3}; singles {5,5} {7,7} {9,9} {11,11} {12,12}"},
         SplitCase{"", "5555 66 7", false, "bombs {5,5}; pairs {6,6}; singles {7,7}"},
-        SplitCase{"", "SJ BJ", false, "rockets {17,16}"}));
+        SplitCase{"", "SJ BJ", false, "rockets {17,16}"}),
+    testsupport::PrintedName());
 
 TEST(CardSplitterTest, RunFindingAppendsEveryRunOfTwoOrMore) {
     const CardStyles triples{{3, 3}, {4, 4}, {5, 5}, {8, 8}, {9, 9}, {13, 13}};

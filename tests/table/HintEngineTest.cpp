@@ -1,4 +1,6 @@
 #include "support/CardNotation.h"
+#include "support/CaseNames.h"
+#include "support/ProcessState.h"
 #include "table/HintEngine.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +109,15 @@ struct AnswerCase {
     const char* hint;   // AISelectPoker(seat, true)
 };
 
-class Answer : public ::testing::TestWithParam<AnswerCase> {};
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << "desk " << c.desk << ", hand " << c.hand;
+    if (c.nextSeatCards != kNoSeat) *out << ", next seat holds " << c.nextSeatCards;
+}
+
+class Answer : public ::testing::TestWithParam<AnswerCase> {
+protected:
+    void SetUp() override { testsupport::resetProcessState(); }
+};
 
 TEST_P(Answer, MarksThePreferredAnswer) {
     const AnswerCase& c = GetParam();
@@ -147,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"333 444 5 6 7 8", "777 888 9 10 J Q K", kNoSeat, "7 7 7 8 8 8 9 10 J Q",
                    "7 7 7 8 8 8 9 10 J Q"},
         AnswerCase{"333 444 5 6 7 8", "777 888 5555 9", kNoSeat, "5 5 5 5", "5 5 5 5"},  // the bomb stands in
-        AnswerCase{"333 444 5 6", "666 8888 9", kNoSeat, "8 8 8 8", "8 8 8 8"}));  // no higher plane
+        AnswerCase{"333 444 5 6", "666 8888 9", kNoSeat, "8 8 8 8", "8 8 8 8"}),  // no higher plane
+    testsupport::PrintedName());
 
 TEST(AnswerTest, PlaneWingsThatWouldBeRefusedAreNotOffered) {
     // Four triples with three wing cards from the straight would classify as a plane with pairs;
