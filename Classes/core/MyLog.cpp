@@ -4,53 +4,82 @@
 #include "engine/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace {
 
-std::mutex& logMutex() {
-    static std::mutex mutex;
-    return mutex;
+// log.txt, kept open for appending. It is opened again when the writable directory changes,
+// after deleteLogFile, and when the file was removed under it, so every line lands in the file
+// the path names. Every line is one write: it is with the kernel when MyLog returns.
+class LogFile {
+public:
+    void append(const std::string& path, std::string_view line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!isOpenAt(path)) open(path);
+        if (fd_ < 0) return;
+        while (!line.empty()) {
+            const ssize_t n = ::write(fd_, line.data(), line.size());
+            if (n <= 0) return;
+            line.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    void remove(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        close();
+        std::remove(path.c_str());
+    }
+
+private:
+    bool isOpenAt(const std::string& path) const {
+        struct stat info {};
+        return fd_ >= 0 && path == path_ && ::fstat(fd_, &info) == 0 && info.st_nlink > 0;
+    }
+    void open(const std::string& path) {
+        close();
+        fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ >= 0) path_ = path;
+    }
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        path_.clear();
+    }
+
+    std::mutex mutex_;
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Never destroyed: workers may log while the process exits.
+LogFile& logFile() {
+    static LogFile* file = new LogFile();
+    return *file;
 }
 
 std::string logFilePath() {
     return engine::FileUtils::getInstance()->getWritablePath() + "log.txt";
 }
 
-void appendLine(const std::string& path, const std::string& line) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return;
-    }
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
-        if (n <= 0) {
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-}
-
 }  // namespace
 
 void MyLog(const char* tag, const char* text, int value) {
-    const std::string tagText = tag == nullptr ? "" : tag;
-    const std::string bodyText = text == nullptr ? "" : text;
-    const std::string line = tagText + " " + bodyText + " " + std::to_string(value) + "\n";
-    {
-        std::lock_guard<std::mutex> lock(logMutex());
-        appendLine(logFilePath(), line);
-    }
-    engine::log("%s %s %d", tagText.c_str(), bodyText.c_str(), value);
+    const std::string_view tagText = tag == nullptr ? "" : tag;
+    const std::string_view bodyText = text == nullptr ? "" : text;
+    char number[16];
+    char* end = std::to_chars(number, number + sizeof number, value).ptr;  // room for every int
+    std::string line;
+    line.reserve(tagText.size() + bodyText.size() + sizeof number + 3);
+    line.append(tagText).append(" ").append(bodyText).append(" ").append(number, end).append("\n");
+    logFile().append(logFilePath(), line);
+    engine::logText(std::string_view(line).substr(0, line.size() - 1));
 }
 
-void deleteLogFile() {
-    std::lock_guard<std::mutex> lock(logMutex());
-    std::remove(logFilePath().c_str());
-}
+void deleteLogFile() { logFile().remove(logFilePath()); }

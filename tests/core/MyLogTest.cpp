@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -38,17 +39,30 @@ TEST_F(MyLogTest, DeleteLogFileStartsAFreshLog) {
     MyLog("before", "login", 1);
     deleteLogFile();
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(logFile()));
+    deleteLogFile();  // already gone: no error
     MyLog("after", "login", 2);
-    EXPECT_EQ(logLines(), std::vector<std::string>{"after login 2"});
+    MyLog("after", "login", 3);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"after login 2", "after login 3"}));
 }
 
-TEST_F(MyLogTest, FollowsTheWritableDirectory) {
+TEST_F(MyLogTest, AFileRemovedByOthersIsMadeAgainWithTheNextLine) {
+    MyLog("first", "run", 1);
+    std::filesystem::remove(logFile());
+    MyLog("second", "run", 2);
+    EXPECT_EQ(logLines(), std::vector<std::string>{"second run 2"});
+}
+
+TEST_F(MyLogTest, FollowsTheWritableDirectoryAndEachLineIsInTheFileWhenItReturns) {
     MyLog("first", "dir", 1);
     const std::string firstLog = logFile();
+    EXPECT_EQ(readText(firstLog), "first dir 1\n");
     const std::string other = writable() + "other/";
     engine::FileUtils::getInstance()->setWritablePath(other);
     MyLog("second", "dir", 2);
-    EXPECT_EQ(readText(firstLog), "first dir 1\n");
+    EXPECT_EQ(readText(other + "log.txt"), "second dir 2\n");
+    engine::FileUtils::getInstance()->setWritablePath(writable());
+    MyLog("third", "dir", 3);
+    EXPECT_EQ(readText(firstLog), "first dir 1\nthird dir 3\n");
     EXPECT_EQ(readText(other + "log.txt"), "second dir 2\n");
 }
 
