@@ -1,6 +1,7 @@
 // The receive path: frames cut from a byte stream into the pump's queue, and delivered by the
 // pump as "msg_rev_all". Client-log lines are written as in the client (to a temporary
 // writable directory; the console echo is captured).
+#include "core/MyLog.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -69,6 +70,22 @@ void BM_CutAndQueue(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CutAndQueue)->Arg(20)->Arg(1000)->Arg(4000);
+
+// One client-log line of the kind the receive thread writes twice per frame.
+void BM_LogLine(benchmark::State& state) {
+    useTemporaryWritableDirectory();
+    engine::LogCapture quiet;
+    constexpr int kBatch = 1000;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) MyLog("type=", "", 505);
+        state.PauseTiming();
+        quiet.clear();
+        state.ResumeTiming();
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kBatch), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LogLine);
 
 // Delivers queued frames one per pump step to one observer.
 void BM_PumpDelivery(benchmark::State& state) {
