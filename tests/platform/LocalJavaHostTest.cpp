@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/HostMethods.h"
+#include "support/TempDirectory.h"
 
 using platform::JavaArgs;
 using platform::LocalJavaHost;
@@ -78,7 +79,8 @@ TEST(LocalJavaHost, EveryListedMethodIsPresentWithItsSignature) {
 }
 
 TEST(LocalJavaHost, LoadsAnswersFromAKeyValueFile) {
-    const auto path = std::filesystem::temp_directory_path() / ("host-data-" + std::to_string(::getpid()));
+    const testsupport::TempDirectory directory;
+    const std::filesystem::path path = directory.path() + "host-data";
     {
         std::ofstream out(path);
         out << "# device\r\ngetdataCid=1008\r\n\ngetdataVersionName=2.1=beta\ngetdataModle=\n";
