@@ -8,7 +8,6 @@
 #include "platform/JavaHost.h"
 #include "platform/JniHelper.h"
 #include "platform/JniJavaHost.h"
-#include "support/ProcessState.h"
 
 using platform::JavaArgs;
 using platform::JavaHost;
@@ -36,10 +35,7 @@ JavaArgs argumentsFor(const std::string& signature, std::string& expectedRecord)
 
 class JniHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testsupport::resetProcessState();
-        jvm::resetHost();
-    }
+    void SetUp() override { jvm::resetHost(); }
     platform::JniJavaHost host;
 };
 

@@ -5,7 +5,6 @@
 #include "JvmSuite.h"
 #include "core/JavaCallbacks.h"
 #include "engine/Director.h"
-#include "support/ProcessState.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ bool stepUntil(Done done, int frames = 10) {
 class NativeEntry : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::resetProcessState();
         engine::Director::reset();
         engine::Director::getInstance();
         mainThread = std::this_thread::get_id();
