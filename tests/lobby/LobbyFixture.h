@@ -22,19 +22,6 @@
 // lobby's widgets.
 class LobbyFixture : public testsupport::LoggedInFixture {
 protected:
-    // The lobby's per-run flags start as at launch.
-    void SetUp() override {
-        NetDataManagement* store = NetDataManagement::shareDateMange();
-        store->loginTipShown = false;
-        store->musicStarted = false;
-        store->activityNoticeChanged = false;
-        store->onlineTotal = 0;
-        std::fill(std::begin(store->roomOnlineCount), std::end(store->roomOnlineCount), 0);
-        GlobalRadio::set_scene_flag(1);
-        ChargeFirst::setEntryType(0);
-        LoggedInFixture::SetUp();
-    }
-
     static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
     MainFaceNew* lobby() const { return sceneLayerOf<MainFaceNew>(); }

@@ -52,15 +52,7 @@ inline std::string readText(const std::filesystem::path& path) {
 // (empty) writable directory and are forgotten afterwards.
 class ShopFixture : public testsupport::LoggedInFixture {
 protected:
-    void SetUp() override {
-        resetShop();
-        LoggedInFixture::SetUp();
-    }
-    void TearDown() override {
-        resetShop();
-        LoggedInFixture::TearDown();
-    }
-    // The payment object, the pending list and the links as in a fresh process.
+    // The payment object, the pending list and the links as in a fresh process, the session kept.
     static void resetShop() {
         ShoppingFeelogic::RemoveObject();
         ShoppingFeelogic::removepreinfoQueue();

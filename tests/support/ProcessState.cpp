@@ -23,6 +23,12 @@
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
 #include "platform/WorkerClock.h"
+#include "lobby/GlobalRadio.h"
+#include "shop/ChargeFirst.h"
+#include "shop/NewShopScene.h"
+#include "shop/ShopLinks.h"
+#include "shop/ShoppingFeelogic.h"
+#include "table/GameOverLayer.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/CursorTextField.h"
 #include "widgets/Global.h"
@@ -72,6 +78,7 @@ void resetSession() {
     QZCallBack::reconnectionNum = 0;
     SessionLinks::get() = SessionLinks();
     AccountLinks::get() = AccountLinks();
+    ShopLinks::get() = ShopLinks();
 }
 
 // Every field, as the store is built at launch.
@@ -109,6 +116,15 @@ void resetDataStore() {
 void resetClientStatics() {
     gameData::end();  // the next use builds a fresh record on the writable path of that time
     PlaygroundManage::endPlayGroundManage();
+    ShoppingFeelogic::RemoveObject();
+    ShoppingFeelogic::removepreinfoQueue();
+    ShoppingFeelogic::tip_type = 0;
+    ChargeFirst::setEntryType(0);
+    NewShopScene::setEntryType(0);
+    GlobalRadio::ReleaseRadioLayer();
+    GlobalRadio::ReleaseRadioLayerForGameRun();
+    GlobalRadio::set_scene_flag(1);
+    GameOverLayer::clearRows();
     databaseoperate::closeDatabase();
     databaseoperate::result = SQLITE_OK;
     databaseoperate::errMsg.clear();

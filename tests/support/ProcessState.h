@@ -4,8 +4,8 @@ namespace testsupport {
 
 // Puts the client's process-wide state back to that of a fresh process: the session (workers
 // stopped and waited for, connection freed, pump and its queue, counters and flags), the
-// application object, the game state, data store (sound switches included) and tournament
-// manager, the links tables, the Java callbacks, the saved-login copies, the message database,
+// application object, the game state, data store (sound switches included), tournament
+// manager, payment object with its pending orders and broadcast manager, the links tables, the Java callbacks, the saved-login copies, the message database,
 // the activity hosts and the other statics of the screens; and the engine state the client
 // fills: sound volumes, image caches, settings and credential stores, the web client, the
 // random generators. It leaves what a ClientHarness installs (director, writable directory,
