@@ -24,9 +24,11 @@ Loading* loadingLayer(engine::Scene* scene) {
 class LoadingTest : public TableFixture {
 protected:
     // Loading for a room table until the sit-down request is out.
+    // The frames stop at the one that sent it, so later waits count from the send itself.
     void untilSitDown() {
         startLoading();
-        ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519)) << harness.dump();
+        ASSERT_TRUE(framesUntil([this] { return logCount("Req_S_PDK_HOME_USERDOWN") > 0; })) << harness.dump();
+        ASSERT_TRUE(testsupport::eventually([this] { return server.framesWithSub(519).size() == 1; }));
         ASSERT_TRUE(framesUntil([this] { return loadingLayer(currentScene()) != nullptr; }));
     }
 };
