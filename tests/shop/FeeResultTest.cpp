@@ -24,6 +24,7 @@ struct FeeCase {
     const char* title;
     int goodsBought;  // 0: no purchase follows
 };
+void PrintTo(const FeeCase& c, std::ostream* os) { *os << c.name; }
 
 // Coins credited: extension2 40000; ingots: extension3 6; vouchers 30, VIP level 2.
 const FeeCase kFeeCases[] = {

@@ -115,11 +115,13 @@ TEST_P(OrderKillTest, AFreshClientFindsEveryUnansweredOrderOnceAndSendsItWithThe
     EXPECT_EQ(sentIds, expected);
 }
 
-std::string killPointName(const ::testing::TestParamInfo<KillPoint>& info) {
+const char* killPointText(KillPoint point) {
     constexpr const char* names[] = {"EntryReturned", "HandOver", "ReportsSent", "LogWritten", "AnswerArrived",
                                      "CreditArrived"};
-    return names[static_cast<int>(info.param)];
+    return names[static_cast<int>(point)];
 }
+void PrintTo(KillPoint point, std::ostream* os) { *os << killPointText(point); }
+std::string killPointName(const ::testing::TestParamInfo<KillPoint>& info) { return killPointText(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, OrderKillTest,
                          ::testing::Values(KillPoint::EntryReturned, KillPoint::HandOver, KillPoint::ReportsSent,

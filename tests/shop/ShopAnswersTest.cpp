@@ -26,6 +26,7 @@ struct BuyCase {
     int horns;
     bool vip;
 };
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
 const BuyCase kBuyCases[] = {
     {"CoinPack", 3, 105000, 2, 1, "购买10万金币大礼包成功，剩余2枚元宝", 3, 3, false},

@@ -1,12 +1,14 @@
 #include "core/Util.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/trendsNum.h"
 
 #include <climits>
+#include <cstring>
 
 using testsupport::TableFixture;
 
@@ -66,6 +68,9 @@ struct NameCase {
     const char* nickname;
     const char* shown;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << "nickname of " << std::strlen(c.nickname) << " bytes " << c.nickname;
+}
 class ResultNameTest : public ResultPanelTest, public ::testing::WithParamInterface<NameCase> {};
 
 // A nickname longer than 8 characters shows its first 8 and "…"; 8 characters are shown whole.
@@ -83,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ResultNameTest,
                          ::testing::Values(NameCase{"甲乙丙丁戊己庚辛", "甲乙丙丁戊己庚辛"},
                                            NameCase{"子丑寅卯辰巳午未申", "子丑寅卯辰巳午未…"},
                                            NameCase{"abcdefgh", "abcdefgh"}, NameCase{"abcdefghi", "abcdefgh…"},
-                                           NameCase{"ab甲乙cd丙丁e", "ab甲乙cd丙丁…"}));
+                                           NameCase{"ab甲乙cd丙丁e", "ab甲乙cd丙丁…"}),
+                         testsupport::PrintedName());
 
 // Rows: the cards left, the amount's digits and sign (a gain of 0 counts with the plus sign),
 // the own row marked; the multiple badge and the loss title.
@@ -152,6 +158,10 @@ struct ShareCase {
     int amount;
     const char* text;
 };
+void PrintTo(const ShareCase& c, std::ostream* os) {
+    *os << "room " << c.room << (c.tournament ? " tournament" : "") << (c.amount < 0 ? " loss " : " gain ")
+        << (c.amount < 0 ? -static_cast<long long>(c.amount) : c.amount);
+}
 class ShareTextTest : public ResultPanelTest, public ::testing::WithParamInterface<ShareCase> {};
 
 // The share text by the own amount, the room's name (a tournament's match title, "0" outside
@@ -179,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "小伙伴们，我在Kelvaro中级场手气不顺，输了2147483648金币，大家快来帮我复仇吧！"},
                       ShareCase{2, false, INT_MAX, "小伙伴们，我在Kelvaro中级场人品爆发，赢了2147483647金币，大家快来玩吧！"},
                       ShareCase{101, true, 50, "小伙伴们，我在Kelvaro周赛人品爆发，赢了50分数，大家快来玩吧！"},
-                      ShareCase{102, true, 50, "小伙伴们，我在Kelvaro0人品爆发，赢了50分数，大家快来玩吧！"}));
+                      ShareCase{102, true, 50, "小伙伴们，我在Kelvaro0人品爆发，赢了50分数，大家快来玩吧！"}),
+                         testsupport::PrintedName());
 
 // A match title that runs past the 100 bytes is cut before a character, never through one.
 TEST_F(ResultPanelTest, ALongShareTextIsCutAtACharacter) {

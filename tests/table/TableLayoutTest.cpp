@@ -1,4 +1,5 @@
 #include "engine/Director.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "widgets/Global.h"
 
@@ -38,6 +39,7 @@ struct FrameCase {
     int spacing;
     float handX;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 class FrameLayoutTest : public TableLayoutTest, public ::testing::WithParamInterface<FrameCase> {};
 
 // Seats, card spacing and the dealt hand follow the visible origin of the device's frame.
@@ -66,7 +68,8 @@ TEST_P(FrameLayoutTest, SeatsAndHandFollowTheVisibleOrigin) {
 }
 INSTANTIATE_TEST_SUITE_P(Frames, FrameLayoutTest,
                          ::testing::Values(FrameCase{800, 480, {0, 0}, 46, 60}, FrameCase{854, 480, {0, 15.18f}, 46, 60},
-                                           FrameCase{800, 600, {80, 0}, 36, 135}));
+                                           FrameCase{800, 600, {80, 0}, 36, 135}),
+                         testsupport::PrintedName());
 
 // During the deal animation and the doubling the cards cannot be picked; from the hand start on
 // a tap on overlapping cards toggles only the first card in hand order under the finger.
@@ -137,6 +140,7 @@ struct TriplePlay {
     std::vector<float> xs;
     std::vector<float> angles;
 };
+void PrintTo(const TriplePlay& c, std::ostream* os) { *os << "cards " << c.cards; }
 class TriplePlayTest : public TableLayoutTest, public ::testing::WithParamInterface<TriplePlay> {};
 
 // A triple fans out -20, 0, 20 degrees at x 0; its kickers lie at 75 and 100.
@@ -158,7 +162,8 @@ TEST_P(TriplePlayTest, FansTheTripleAndLaysTheKickers) {
 INSTANTIATE_TEST_SUITE_P(Plays, TriplePlayTest,
                          ::testing::Values(TriplePlay{"3 9 9 9", {75, 0, 0, 0}, {0, -20, 0, 20}},
                                            TriplePlay{"3 4 9 9 9", {75, 100, 0, 0, 0}, {0, 0, -20, 0, 20}},
-                                           TriplePlay{"9 9 9", {0, 0, 0}, {-20, 0, 20}}));
+                                           TriplePlay{"9 9 9", {0, 0, 0}, {-20, 0, 20}}),
+                         testsupport::PrintedName());
 
 // The doubling buttons and clocks are built once per deal.
 TEST_F(TableLayoutTest, TheDoublingButtonsAndClocksAppearOnce) {

@@ -1,4 +1,5 @@
 #include "core/NetDataManagement.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 
@@ -63,6 +64,10 @@ struct StreakCase {
     int winsBefore, lossesBefore;
     int winsAfter, lossesAfter;
 };
+void PrintTo(const StreakCase& c, std::ostream* os) {
+    *os << (c.tournament ? "tournament " : "") << (c.ownWins ? "win" : "loss") << " after " << c.winsBefore << " wins "
+        << c.lossesBefore << " losses";
+}
 class StreakTest : public TablePrepareTest, public ::testing::WithParamInterface<StreakCase> {};
 
 // A win streak stops at 3 and a loss streak at 5, each keeping its value; tournaments count
@@ -86,13 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Hands, StreakTest,
                                            StreakCase{false, true, 3, 1, 3, 0}, StreakCase{false, true, 1, 5, 2, 5},
                                            StreakCase{false, false, 2, 0, 0, 1}, StreakCase{false, false, 3, 4, 3, 5},
                                            StreakCase{false, false, 1, 5, 0, 5}, StreakCase{true, true, 1, 2, 1, 2},
-                                           StreakCase{true, false, 1, 2, 1, 2}));
+                                           StreakCase{true, false, 1, 2, 1, 2}),
+                         testsupport::PrintedName());
 
 struct DayTaskCase {
     int room;
     std::uint32_t before;
     std::uint32_t after;
 };
+void PrintTo(const DayTaskCase& c, std::ostream* os) { *os << "room " << c.room << " task " << c.before; }
 class RoomFourTaskTest : public TablePrepareTest, public ::testing::WithParamInterface<DayTaskCase> {};
 
 // A hand in room 4 achieves that room's daily task unless it was claimed already, and counts.
@@ -108,13 +115,17 @@ TEST_P(RoomFourTaskTest, MarksTheDailyTask) {
 }
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomFourTaskTest,
                          ::testing::Values(DayTaskCase{4, 0, 1}, DayTaskCase{4, 1, 1}, DayTaskCase{4, 2, 2},
-                                           DayTaskCase{2, 0, 0}));
+                                           DayTaskCase{2, 0, 0}),
+                         testsupport::PrintedName());
 
 struct DoublingCase {
     int maxDouble;
     bool tournament;
     bool doubles;
 };
+void PrintTo(const DoublingCase& c, std::ostream* os) {
+    *os << "cap " << c.maxDouble << (c.tournament ? " tournament" : "");
+}
 class DoublingSkipTest : public TablePrepareTest, public ::testing::WithParamInterface<DoublingCase> {};
 
 // Without a doubling cap, and at every tournament table, the deal waits for the hand start.
@@ -137,7 +148,8 @@ TEST_P(DoublingSkipTest, DoublesOnlyWithACapOutsideTournaments) {
 }
 INSTANTIATE_TEST_SUITE_P(Caps, DoublingSkipTest,
                          ::testing::Values(DoublingCase{0, false, false}, DoublingCase{8, true, false},
-                                           DoublingCase{8, false, true}));
+                                           DoublingCase{8, false, true}),
+                         testsupport::PrintedName());
 
 struct LeaverCase {
     bool tournament;
@@ -145,6 +157,9 @@ struct LeaverCase {
     unsigned kill;
     bool removed;
 };
+void PrintTo(const LeaverCase& c, std::ostream* os) {
+    *os << (c.tournament ? "tournament " : "") << (c.offline ? "offline" : "online") << " kill " << c.kill;
+}
 class LeaverTest : public TablePrepareTest, public ::testing::WithParamInterface<LeaverCase> {};
 
 // A seat that dropped out during the hand, or that the result sends away, keeps its panel
@@ -177,4 +192,5 @@ TEST_P(LeaverTest, LeavesWhenTheNextHandIsPrepared) {
 }
 INSTANTIATE_TEST_SUITE_P(Seats, LeaverTest,
                          ::testing::Values(LeaverCase{false, true, 0, true}, LeaverCase{true, true, 0, false},
-                                           LeaverCase{false, false, 2, true}, LeaverCase{false, false, 0, false}));
+                                           LeaverCase{false, false, 2, true}, LeaverCase{false, false, 0, false}),
+                         testsupport::PrintedName());

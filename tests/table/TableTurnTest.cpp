@@ -1,5 +1,6 @@
 #include "core/NetDataManagement.h"
 #include "net/BSDSocketTest.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "table/CountDown.h"
 
@@ -34,6 +35,7 @@ struct DoublingAnswer {
     int clocksLeft;
     bool menuLeft;
 };
+void PrintTo(const DoublingAnswer& c, std::ostream* os) { *os << "double " << c.value << " in room " << c.ownRoom; }
 class DoublingAnswerTest : public TableTurnTest, public ::testing::WithParamInterface<DoublingAnswer> {};
 
 // Another seat's 8, or 4 in room 1, ends the doubling for everyone; another 4 only takes that
@@ -53,7 +55,8 @@ TEST_P(DoublingAnswerTest, RemovesTheClocks) {
 }
 INSTANTIATE_TEST_SUITE_P(Answers, DoublingAnswerTest,
                          ::testing::Values(DoublingAnswer{8, 2, 0, false}, DoublingAnswer{4, 1, 0, false},
-                                           DoublingAnswer{4, 2, 2, true}, DoublingAnswer{0, 2, 2, true}));
+                                           DoublingAnswer{4, 2, 2, true}, DoublingAnswer{0, 2, 2, true}),
+                         testsupport::PrintedName());
 
 class DoublingButtonTest : public TableTurnTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
