@@ -25,7 +25,7 @@
 #include "lobby/NetLogonTip.h"
 #include "lobby/NetRank.h"
 #include "lobby/NetSetSound.h"
-#include "lobby/NetTask.h"
+#include "social/NetTask.h"
 #include "lobby/WinChargeAssist.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
