@@ -219,7 +219,7 @@ void NetInfomation::addHead(engine::Node* content, const std::string& imageId) {
         head->setPosition(kHeadCentre);
         content->addChild(head, 0, kHeadImageTag);
     }
-    engine::Scale9Sprite* frame =engine::Scale9Sprite::create("rankAndTask/headBg.png");
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::create("rankAndTask/headBg.png");
     if (frame == nullptr) return;
     frame->setContentSize(engine::Size(145, 145));
     frame->setPosition(kHeadCentre);

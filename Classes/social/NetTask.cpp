@@ -11,6 +11,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Transition.h"
 #include "fruit/FruitMachine.h"
@@ -32,7 +33,6 @@
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/NetPublic.h"
-#include "engine/String.h"
 
 #include <cstdio>
 #include <new>
