@@ -16,6 +16,7 @@
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
 #include "lobby/ActivityHandOver.h"
@@ -33,6 +34,8 @@
 #include "platform/Analytics.h"
 #include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
+#include "social/NetInfomation.h"
+#include "social/NetTask.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
 #include "tournament/PlaygroundManage.h"
@@ -138,4 +141,15 @@ void AppDelegate::installLobbyLinks() {
         if (auto* popup = dynamic_cast<NetLogonTip*>(tips)) popup->buildfreeReward();
     };
     shop.updateRadioHorn = [] { GlobalRadio::updateinfo(); };
+    AccountLinks& account = AccountLinks::get();
+    account.openProfilePage = [](const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& profile) {
+        NetInfomation::openWithRecord(profile, NetInfomation::kBackToLobby);
+    };
+    account.openTaskScreen = [] {
+        engine::Scene* scene = engine::Scene::create();
+        if (NetTask* tasks = NetTask::create()) scene->addChild(tasks);
+        engine::Director::getInstance()->replaceScene(scene);
+    };
+    JavaCallbacks::setHeadImageUpdatedHandler([](const std::string& id) { NetInfomation::callbackUpdateHead(id); });
+    JavaCallbacks::setOutsidePageFinishedHandler([] { gameData::sharedGameData()->isInTwoPage = false; });
 }

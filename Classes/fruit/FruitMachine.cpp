@@ -1,5 +1,7 @@
 #include "fruit/FruitMachine.h"
 
+#include "engine/Scene.h"
+
 #include <new>
 
 FruitMachine* FruitMachine::create() {
@@ -10,4 +12,14 @@ FruitMachine* FruitMachine::create() {
     }
     delete layer;
     return nullptr;
+}
+
+engine::Scene* FruitMachine::scene(int returnTarget) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setTag(kSceneTag);
+    if (FruitMachine* machine = create()) {
+        machine->returnTarget = returnTarget;
+        scene->addChild(machine, 0, kTag);
+    }
+    return scene;
 }

@@ -25,7 +25,7 @@
 #include "lobby/NetLogonTip.h"
 #include "lobby/NetRank.h"
 #include "lobby/NetSetSound.h"
-#include "lobby/NetTask.h"
+#include "social/NetTask.h"
 #include "lobby/WinChargeAssist.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
@@ -37,6 +37,7 @@
 #include "shop/NewShopScene.h"
 #include "shop/QuickBuyLayer.h"
 #include "shop/ShoppingFeelogic.h"
+#include "social/GameHelpScene.h"
 #include "social/NetAddFriend.h"
 #include "social/NetInfomation.h"
 #include "social/NetSysNews.h"
@@ -474,6 +475,9 @@ void MainFaceNew::openSetList(engine::Ref*) {
     dropDown->setPosition(750 - engine::Director::getInstance()->getVisibleOrigin().x, 315);
     addChild(dropDown, 11, kDropDownTag);
     engine::Menu* menu = engine::Menu::create();
+    menu->addChild(lobbyButton("mainfaceNew/bz.png", 1.1f, [this](engine::Ref*) {
+        if (!guarded()) replaceScene(GameHelpScene::sceneWith(GameHelpScene::BackToLobby), 0);
+    }));
     menu->addChild(lobbyButton("mainfaceNew/lssz.png", 1.1f, engine::menuCallback(this, &MainFaceNew::settingsButton)));
     menu->addChild(lobbyButton("mainfaceNew/hy.png", 1.1f, engine::menuCallback(this, &MainFaceNew::friendsButton)));
     menu->addChild(lobbyButton("mainfaceNew/fx.png", 1, engine::menuCallback(this, &MainFaceNew::shareButton)));

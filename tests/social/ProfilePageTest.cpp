@@ -1,0 +1,289 @@
+#include "SocialFixture.h"
+
+#include "account/NetPassWord.h"
+#include "account/NetSetNewPassWord.h"
+#include "core/JavaCallbacks.h"
+#include "core/gameData.h"
+#include "engine/TextFieldTTF.h"
+#include "social/NetChangeInfo.h"
+#include "social/NetInfomation.h"
+#include "widgets/Alert.h"
+#include "widgets/Global.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProfilePage : public SocialFixture {
+protected:
+    static Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO sample() {
+        Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer;
+        S_ZJH_USER_INFO_NEW* info = answer.mutable_other_info();
+        info->mutable_base_info()->set_user_account("acct4711");
+        info->mutable_base_info()->set_sex(0);
+        info->mutable_base_info()->set_age(30);
+        info->mutable_base_info()->set_tel("13800");
+        info->mutable_base_info()->set_addr("somewhere");
+        info->set_user_name("nick");
+        info->set_note("hello");
+        info->set_vip_end_time("2025-06-05 10:00:00");
+        info->set_win(3);
+        info->set_fail(1);
+        return profileAnswer(answer);
+    }
+
+    // The lobby's head area, then the profile answer.
+    NetInfomation* openProfile(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO& profile) {
+        const std::size_t asked = server.framesWithSub(808).size();
+        if (!tap("newLogin/set.png") || !sent<Req_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO>(808, asked + 1)) return nullptr;
+        if (!answer(808, profile)) return nullptr;
+        harness.advanceFrames(2);
+        return sceneLayerOf<NetInfomation>();
+    }
+
+    NetChangeInfo* openForm() {
+        NetInfomation* page = sceneLayerOf<NetInfomation>();
+        if (page == nullptr) return nullptr;
+        page->gotoChangeInfo(nullptr);
+        harness.advanceFrames(2);
+        return sceneLayerOf<NetChangeInfo>();
+    }
+};
+
+TEST_F(ProfilePage, ShowsTheProfileFromTheLobby) {
+    record().is_vip = true;
+    record().vip_level = 3;
+    NetInfomation* page = openProfile(sample());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->backTarget, NetInfomation::kBackToLobby);
+    EXPECT_NE(find("75%"), nullptr);
+    EXPECT_NE(find("3级 6月5号到期"), nullptr);
+    EXPECT_NE(find("女"), nullptr);
+    EXPECT_NE(find("3/1"), nullptr);
+    EXPECT_NE(find("acct4711"), nullptr);
+    EXPECT_NE(find(Util::a2u(Global::GetRank(Global::GetUserPosition(record().coin)))), nullptr);
+    harness.pressBack();
+    harness.advanceFrames(2);
+    EXPECT_NE(lobby(), nullptr);
+}
+
+TEST_F(ProfilePage, VipLineAndWinRate) {
+    const struct {
+        bool vip;
+        unsigned level;
+        const char* text;
+    } vips[] = {{false, 2, "2级 已过期"}, {false, 0, "非VIP用户"}, {true, 3, "3级 6月5号到期"}};
+    NetInfomation::cachedProfile().body.vip_end_time[0] = 0;
+    std::snprintf(NetInfomation::cachedProfile().body.vip_end_time, 90, "2025-06-05 10:00:00");
+    for (const auto& c : vips) {
+        record().is_vip = c.vip;
+        record().vip_level = c.level;
+        EXPECT_EQ(Util::a2u(NetInfomation::vipText()), c.text);
+    }
+    EXPECT_EQ(NetInfomation::winRateText(0, 0), "0");
+    EXPECT_EQ(NetInfomation::winRateText(3, 1), "75%");
+    EXPECT_EQ(NetInfomation::winRateText(1, 2), "33%");
+}
+
+TEST_F(ProfilePage, EditSendsKindTwoAndShowsTheNewProfile) {
+    std::snprintf(record().user_name, sizeof record().user_name, "nick");
+    ASSERT_NE(openProfile(sample()), nullptr);
+    NetChangeInfo* form = openForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->chosenSex, 0);
+    EXPECT_FALSE(form->fromTasks);
+    form->upTheNewInfo(nullptr);
+    EXPECT_EQ(alertText(form), "");
+    const auto request = sent<Req_S_HOME_CLIENT_MODIFY_USER_INFO>(807);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(server.framesWithSub(807).back().kind, '2');
+    EXPECT_EQ(server.framesWithSub(807).back().main, 100);
+    EXPECT_EQ(request->user_name(), "nick");
+    EXPECT_EQ(request->note(), "hello");
+    EXPECT_EQ(request->base_info().user_id(), 4711u);
+    EXPECT_EQ(request->base_info().age(), 30u);
+    EXPECT_EQ(request->base_info().tel(), "13800");
+    EXPECT_EQ(request->base_info().addr(), "somewhere");
+    EXPECT_EQ(request->base_info().sex(), 0u);
+
+    Ans_S_HOME_CLIENT_MODIFY_USER_INFO done;
+    done.set_login_result(E_QZ_SUCCESS);
+    ASSERT_TRUE(answer(807, done));
+    ASSERT_TRUE(sent<Req_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO>(808, 2));
+    Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO fresh = sample();
+    fresh.mutable_other_info()->set_user_name(std::string(70, 'n'));
+    record().system_task_done[1] = 0;
+    ASSERT_TRUE(answer(808, fresh));
+    harness.advanceFrames(2);
+    NetInfomation* page = sceneLayerOf<NetInfomation>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->backTarget, NetInfomation::kBackToLobby);
+    EXPECT_EQ(std::string(record().user_name), std::string(62, 'n'));
+    EXPECT_EQ(record().system_task_done[1], 1u);
+}
+
+TEST_F(ProfilePage, RefusedCharactersEmptyTheFreeTextFields) {
+    ASSERT_NE(openProfile(sample()), nullptr);
+    NetChangeInfo* form = openForm();
+    ASSERT_NE(form, nullptr);
+    Ans_S_HOME_CLIENT_MODIFY_USER_INFO refused;
+    refused.set_login_result(E_QZ_CHANGE_INFO_NOT_ALLOW);
+    ASSERT_TRUE(answer(807, refused));
+    EXPECT_EQ(alertText(form), "用户信息中含有非法字符,请重新输入");
+    EXPECT_EQ(form->field(NetChangeInfo::kNameTag)->getString(), "");
+    EXPECT_EQ(form->field(NetChangeInfo::kAddressTag)->getString(), "");
+    EXPECT_EQ(form->field(NetChangeInfo::kNoteTag)->getString(), "");
+    EXPECT_EQ(form->field(NetChangeInfo::kTelTag)->getString(), "13800");
+}
+
+TEST_F(ProfilePage, FormChecksInOrderBeforeSending) {
+    ASSERT_NE(openProfile(sample()), nullptr);
+    NetChangeInfo* form = openForm();
+    ASSERT_NE(form, nullptr);
+    const std::string chinese16 = "一二三四五六七八九十一二三四五六";
+    const struct {
+        const char* name;
+        const char* age;
+        const char* tel;
+        std::string address;
+        const char* alert;  // empty: sent
+    } cases[] = {
+        {"abcdefghijklmnopqr", "20", "", "", "输入的名字太长，请维持在10个汉字以内"},
+        {"nick", "151", "", "", "请输入正确的年龄,年龄为150以内整数"},
+        {"nick", "99999999999999999999", "", "", "请输入正确的年龄,年龄为150以内整数"},
+        {"nick", "12a", "", "", "年龄必须由整数组成"},
+        {"nick", "20", "12-3", "", "联系方式必须为数字"},
+        {"", "20", "", "", "用户昵称不能为空值"},
+        {"nick", "20", "", chinese16 + "七", "输入的地址太长，请维持在15个汉字以内！"},
+        {"nick", "", "", chinese16, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string("/") + c.age);
+        const std::size_t sentBefore = server.framesWithSub(807).size();
+        form->field(NetChangeInfo::kNameTag)->setString(c.name);
+        form->field(NetChangeInfo::kAgeTag)->setString(c.age);
+        form->field(NetChangeInfo::kTelTag)->setString(c.tel);
+        form->field(NetChangeInfo::kAddressTag)->setString(c.address);
+        for (Alert* alert : testsupport::ClientHarness::alertsOn(form)) alert->removeFromParent();
+        form->upTheNewInfo(nullptr);
+        EXPECT_EQ(alertText(form), c.alert);
+        if (*c.alert == 0) {
+            const auto request = sent<Req_S_HOME_CLIENT_MODIFY_USER_INFO>(807, sentBefore + 1);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->base_info().age(), 0u);
+        }
+    }
+}
+
+TEST_F(ProfilePage, LeavingAFieldOverItsLimitOffersTheCut) {
+    ASSERT_NE(openProfile(sample()), nullptr);
+    NetChangeInfo* form = openForm();
+    ASSERT_NE(form, nullptr);
+    const struct {
+        int tag;
+        std::string text;
+        const char* alert;  // empty: no alert
+        std::string cut;
+    } cases[] = {
+        {NetChangeInfo::kNameTag, std::string(18, 'a'), "", std::string(18, 'a')},
+        {NetChangeInfo::kNameTag, "一二三四五六七八九十一", "输入的昵称太长，请保持在10个字符以内", "一二三四五六七八九十"},
+        {NetChangeInfo::kNameTag, std::string(21, 'b'), "输入的昵称太长，请保持在20个英文字符以内", std::string(20, 'b')},
+        {NetChangeInfo::kAgeTag, "1234", "输入年龄有误，请输入0~150的整数", "123"},
+        {NetChangeInfo::kAddressTag, std::string(17, 'c'), "地址太长，最长为16个字符以内", std::string(16, 'c')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::TextFieldTTF* field = form->field(c.tag);
+        field->setString("");
+        for (Alert* alert : testsupport::ClientHarness::alertsOn(form)) alert->removeFromParent();
+        testsupport::ClientHarness::type(field, c.text);
+        EXPECT_EQ(alertText(form), c.alert);
+        if (*c.alert) form->touchInSureButton(c.tag);
+        EXPECT_EQ(field->getString(), c.cut);
+    }
+}
+
+TEST_F(ProfilePage, CancelReturnsToAProfilePage) {
+    ASSERT_NE(openProfile(sample()), nullptr);
+    NetChangeInfo* form = openForm();
+    ASSERT_NE(form, nullptr);
+    harness.pressBack();
+    harness.advanceSeconds(0.7);
+    NetInfomation* page = sceneLayerOf<NetInfomation>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->backTarget, NetInfomation::kBackToLobby);
+    EXPECT_NE(find("acct4711"), nullptr);
+}
+
+TEST_F(ProfilePage, NewHeadImageIsSentStoredAndMarksTheTask) {
+    NetInfomation* page = openProfile(sample());
+    ASSERT_NE(page, nullptr);
+    record().system_task_done[0] = 0;
+    page->upMyImage();
+    ASSERT_EQ(harness.host().callsTo("startImageActivity").size(), 1u);
+    EXPECT_EQ(harness.host().callsTo("startImageActivity")[0].signature, "(I)V");
+    EXPECT_EQ(harness.host().callsTo("startImageActivity")[0].args, (platform::JavaArgs{4711}));
+    EXPECT_TRUE(gameData::sharedGameData()->isInTwoPage);
+    JavaCallbacks::outsidePageFinished();
+    harness.advanceSeconds(0.2);
+    EXPECT_FALSE(gameData::sharedGameData()->isInTwoPage);
+
+    JavaCallbacks::headImageUpdated("img_42");
+    harness.advanceSeconds(0.2);
+    const auto request = sent<Req_S_HOME_CLIENT_IMAGE_UPDATE>(809);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->imageid(), "img_42");
+    EXPECT_EQ(server.framesWithSub(809).back().main, 106);
+    EXPECT_EQ(std::string(record().image_id), "img_42");
+    EXPECT_EQ(record().system_task_done[0], 1u);
+    engine::Node* content = page->getChildByTag(NetInfomation::kContentTag);
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->getChildByTag(NetInfomation::kHeadImageTag), nullptr);
+
+    JavaCallbacks::headImageUpdated("../bad id");
+    harness.advanceSeconds(0.2);
+    EXPECT_EQ(server.framesWithSub(809).size(), 1u);
+    EXPECT_EQ(std::string(record().image_id), "img_42");
+}
+
+TEST_F(ProfilePage, NewHeadImageWithNoPageAliveIsStillStoredAndSent) {
+    ASSERT_NE(openProfile(sample()), nullptr);
+    harness.pressBack();
+    harness.advanceFrames(3);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(NetInfomation::lastProfilePage(), nullptr);
+    JavaCallbacks::headImageUpdated("img_43");
+    harness.advanceSeconds(0.2);
+    ASSERT_TRUE(sent<Req_S_HOME_CLIENT_IMAGE_UPDATE>(809));
+    EXPECT_EQ(std::string(record().image_id), "img_43");
+}
+
+TEST_F(ProfilePage, SecurityQuestionsAndPasswordPagesReturnToTheProfile) {
+    NetInfomation* page = openProfile(sample());
+    ASSERT_NE(page, nullptr);
+    record().qid1 = 1;
+    page->gotoPasswordProtect(nullptr);
+    EXPECT_EQ(alertText(page), "密保已设定");
+    harness.advanceFrames(2);
+    EXPECT_EQ(sceneLayerOf<NetInfomation>(), page);
+
+    record().qid1 = 0;
+    page->gotoPasswordProtect(nullptr);
+    harness.advanceFrames(2);
+    ASSERT_NE(sceneLayerOf<NetPassWord>(), nullptr);
+    harness.pressBack();
+    harness.advanceFrames(2);
+    NetInfomation* back = sceneLayerOf<NetInfomation>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->backTarget, NetInfomation::kBackToLobby);
+    EXPECT_NE(find("acct4711"), nullptr);
+
+    back->gotoChangePassword(nullptr);
+    harness.advanceFrames(2);
+    ASSERT_NE(sceneLayerOf<NetSetNewPassWord>(), nullptr);
+    harness.pressBack();
+    harness.advanceFrames(2);
+    EXPECT_NE(sceneLayerOf<NetInfomation>(), nullptr);
+}
+
+}  // namespace
