@@ -38,6 +38,7 @@
 #include "social/NetTask.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
+#include "tournament/ClosingLayer.h"
 #include "tournament/PlaygroundManage.h"
 
 #include <memory>
@@ -120,6 +121,7 @@ void AppDelegate::installSessionLinks() {
         return GameRunning::sceneWithReconnection(snapshot);
     };
     links.quickSeat = [](unsigned coins) { MainFaceNew::gotoGameRoomMatch(coins); };
+    links.tournamentWaitingPanelOpen = [] { return ClosingLayer::waitingPanelOpen(); };
     links.setTournamentIndex = [](int index) { PlaygroundManage::sharedPlayGroundManage()->selectIndex = index; };
     links.setTournamentRound = [](int round) {
         PlaygroundManage::sharedPlayGroundManage()->roundNum = static_cast<std::uint32_t>(round);
