@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -202,14 +203,14 @@ protected:
         if (!server.send(applyState(count, 9, signedUp)) || !deliver(1)) return nullptr;
         return ApplyLayer::pApplyLayer;
     }
-    // Taps the first node showing the UTF-8 text (or picture) inside `root`.
+    // Taps the first node inside `root` that shows exactly the UTF-8 text (or picture).
     bool tapIn(engine::Node* root, const std::string& text) {
         return harness.tap(findIn(root, text));
     }
     static engine::Node* findIn(engine::Node* root, const std::string& text) {
         if (root == nullptr) return nullptr;
         for (engine::Node* child : root->getChildren()) {
-            if (child->describe().find(text) != std::string::npos) return child;
+            if (child->describe() == text) return child;
             if (engine::Node* found = findIn(child, text)) return found;
         }
         return nullptr;
