@@ -22,12 +22,21 @@
 #include "widgets/Global.h"
 #include "widgets/LayerHeightPriority.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 ClosingLayer* ClosingLayer::pClosingLayer = nullptr;
 
 namespace {
+
+// Every panel that exists, oldest first; a result closed over a waiting panel leaves the
+// waiting one as the open panel.
+std::vector<ClosingLayer*>& openPanels() {
+    static std::vector<ClosingLayer*> panels;
+    return panels;
+}
 
 using TournamentWidgets::label;
 using TournamentWidgets::place;
@@ -64,10 +73,15 @@ std::string rankText(unsigned rank) {
 
 }  // namespace
 
-ClosingLayer::ClosingLayer() { pClosingLayer = this; }
+ClosingLayer::ClosingLayer() {
+    openPanels().push_back(this);
+    pClosingLayer = this;
+}
 
 ClosingLayer::~ClosingLayer() {
-    if (pClosingLayer == this) pClosingLayer = nullptr;
+    std::vector<ClosingLayer*>& panels = openPanels();
+    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+    pClosingLayer = panels.empty() ? nullptr : panels.back();
 }
 
 ClosingLayer* ClosingLayer::create(int type) {

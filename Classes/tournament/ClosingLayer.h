@@ -30,7 +30,7 @@ public:
     static constexpr float kStampDelay = 0.5f;
     static constexpr std::size_t kShareTextSize = 256;
 
-    // The newest open panel, or null.
+    // The newest panel that still exists, or null.
     static ClosingLayer* pClosingLayer;
 
     // Null when the panel cannot be built.
