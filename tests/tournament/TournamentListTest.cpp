@@ -1,10 +1,10 @@
 #include "TournamentFixture.h"
 
 #include "engine/ScrollView.h"
-#include "lobby/MainFaceNormal.h"
-#include "lobby/NetTask.h"
 #include "engine/TouchDispatcher.h"
+#include "lobby/MainFaceNormal.h"
 #include "shop/QuickBuyLayer.h"
+#include "social/NetTask.h"
 #include "widgets/Alert.h"
 
 #include <gtest/gtest.h>
