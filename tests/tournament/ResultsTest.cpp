@@ -97,8 +97,10 @@ TEST_F(Results, WaitingPanelOnANewListWithStandingsRefreshedInPlace) {
     EXPECT_EQ(waiting->getTablesLabel()->getString(), "1");
     EXPECT_TRUE(sent<QZMatchProto::Ans_S_GET_MATCH_INFO>(2006, 2));
     push({standings({{"乙", 1000}})});
-    EXPECT_NE(PlaygroundRank::pPlaygroundRank, popup);
     ASSERT_NE(PlaygroundRank::pPlaygroundRank, nullptr);
+    std::size_t popups = 0;  // the fresh popup replaced the old one
+    for (engine::Node* child : currentScene()->getChildren()) popups += dynamic_cast<PlaygroundRank*>(child) != nullptr;
+    EXPECT_EQ(popups, 1u);
     EXPECT_EQ(rows(PlaygroundRank::pPlaygroundRank), (std::vector<std::string>{"1", "乙", "1000"}));
 
     // The back key: the standings close; the waiting panel ignores it.
