@@ -18,6 +18,7 @@
 #include "lobby/NetWholeInfo.h"
 #include "net/QZCallBack.h"
 #include "platform/JavaHost.h"
+#include "tournament/PlaygroundManage.h"
 #include "ted.pb.h"
 
 #include <algorithm>
@@ -171,6 +172,8 @@ void AccountForm::eraseText(const char* name) { engine::CredentialStore::getInst
 void AccountForm::storeLogin(const LOGININ_INFO_NEW& info) {
     engine::SettingsStore::getInstance()->setIntegerForKey("userid", info.user_id());
     NetWholeInfo::createshare();
+    // From the first login on, tournament notices reach the manager on every screen.
+    PlaygroundManage::sharedPlayGroundManage();
     auto* store = NetDataManagement::shareDateMange();
     store->isLoggedIn = true;
     NetGameHelp::saveTheLogonDate(info);

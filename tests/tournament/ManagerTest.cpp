@@ -57,6 +57,15 @@ TEST_F(Manager, TheSeatAnswerSeatsEachUserOnceAndNoOneAtTheTable) {
     EXPECT_EQ(game->timeBoxSteps[0], 9);
 }
 
+// The login created the manager: a waiting notice on the lobby, before any tournament screen,
+// opens the list with the waiting panel.
+TEST_F(Manager, ANoticeOnTheLobbyReachesTheManagerTheLoginCreated) {
+    ASSERT_EQ(list(), nullptr);
+    push({waitInfo(4, 1500, 3)});
+    EXPECT_NE(list(), nullptr);
+    EXPECT_TRUE(ClosingLayer::waitingPanelOpen());
+}
+
 TEST_F(Manager, ABrokenBodyIsDroppedAndAbsentFieldsKeepTheirDefaults) {
     ASSERT_NE(openPanel(7), nullptr);
     push({waitInfo(4, 1500, 3)});
