@@ -32,18 +32,31 @@
 #include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
+#include "engine/Animation.h"
+#include "engine/ParticleSystem.h"
 #include "shop/ChargeFirst.h"
+#include "shop/QuickBuyLayer.h"
+#include "shop/ShopLinks.h"
+#include "table/Bankruptcy.h"
 #include "table/CountDown.h"
 #include "table/ExitLevel.h"
+#include "table/GameInTask.h"
 #include "table/GameOverLayer.h"
+#include "table/NoAd.h"
+#include "table/ShakeAction.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/Alert.h"
+#include "widgets/CoinDropAnimation.h"
+#include "widgets/FrameAniamtion.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
 #include "widgets/PersonImage.h"
 
+#include "Match.pb.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -59,6 +72,16 @@ constexpr float kButtonsY = 170;
 constexpr int kHeadPanelImage = 1;
 constexpr int kHeadOfflineMark = 2;
 constexpr int kHeadTrusteeMark = 3;
+
+constexpr int kCountdownLabel = 34;
+constexpr int kPulse = 10;
+constexpr int kQuickBuyZ = 102;
+constexpr int kAlertZ = 108;
+constexpr int kTaskPanelZ = 6;
+constexpr int kReliefZ = 106;
+constexpr int kCounterZ = 3;
+constexpr int kCounterSignZ = 3;
+constexpr int kOpenedBoxTag = 110;
 
 // Run counters of the data store.
 enum ActivityCounter { kTournamentGames = 1, kRoom4Games = 2, kWinStreak = 3, kLossStreak = 4 };
@@ -192,6 +215,7 @@ void GameRunning::takeSeating(const Ans_S_PDK_HOME_USERDOWN& answer) {
 bool GameRunning::init() {
     if (!engine::Layer::init()) return false;
     MyLog("init", "start", 0);
+    installShopLinks();
     gameData* state = game();
     NetDataManagement* store = NetDataManagement::shareDateMange();
     if (store->isNewAccount) {
@@ -1820,6 +1844,42 @@ void GameRunning::menuCallback(engine::Ref* sender) {
         case 27:
         case 28:
         case 29: doublePressed(tag); break;
+        case kShopItem: openQuickBuy(1, 1); break;
+        case kCardCounterItem:
+            if (data->standAlone) {
+                addNoAd(playedCount_);
+            } else if (cardCounterPanel_ && cardCounterPanel_->isVisible()) {
+                cardCounterPanel_->setVisible(false);
+            } else if (self) {
+                Req_S_PDK_NOAD request;
+                request.set_user_id(static_cast<unsigned>(self->user_id));
+                sendGame(SubCmd::CardCounter, request);
+                platform::Analytics::event("noad_tag");
+            }
+            break;
+        case kTimeBoxItem: claimTimeBox(); break;
+        case kTaskButton:
+            if (GameInTask* panel = GameInTask::create(this)) {
+                panel->setPosition(615 - origin().x, origin().y + 235);
+                addChild(panel, kTaskPanelZ);
+            }
+            break;
+        case kGiftSure: {
+            removeChildByTag(kGiftSure);
+            if (cardCounterPanel_ && cardCounterPanel_->isVisible()) break;
+            engine::Sprite* sign = Global::getSign(1.0f, true);
+            if (!sign) break;
+            const float y = toolbar_ ? toolbar_->getPositionY() - toolbar_->getContentSize().height / 2 + 10 : 400;
+            sign->setPosition(480, y);
+            sign->runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFuncN::create([this](engine::Node* node) {
+                actionCallbackAddNoad();
+                node->removeFromParent();
+            })));
+            addChild(sign, kCounterSignZ);
+            break;
+        }
+        case kNotice: removeChildByTag(kNotice); break;
+        case kHelp: removeChildByTag(kHelp); break;
         default: break;
     }
     MyLog("menuCallback", "end", 0);
@@ -2033,6 +2093,8 @@ void GameRunning::alertCallBack(int tag) {
     if (tag == kWelcome) {
         if (!own()) return;
         pressButton(kWelcome);
+    } else if (tag == kGiftSure) {
+        pressButton(kGiftSure);
     }
 }
 
@@ -2058,6 +2120,13 @@ void GameRunning::NetInfoCallBack(engine::Ref* object) {
         case SubCmd::ChangedTable: answerChangedTable(object); break;
         case SubCmd::SeatStoodUp: answerSeatStoodUp(object); break;
         case SubCmd::IdleStandUp: answerIdleStandUp(object); break;
+        case SubCmd::BombPayments: answerBomb(object); break;
+        case SubCmd::CardCounter: answerCardCounter(object); break;
+        case SubCmd::TimeCoin: answerTimeCoin(object); break;
+        case SubCmd::BankruptcyRelief: answerRelief(object); break;
+        case SubCmd::TableTaskGet: answerTaskGet(object); break;
+        case SubCmd::SendGift: answerGift(object); break;
+        case SubCmd::AddFriend: answerAddFriend(object); break;
         default: break;
     }
     MyLog("NetInfoCallBack", "end", 0);
@@ -2071,6 +2140,7 @@ void GameRunning::answerReady(engine::Ref* object) {
     if (self && self->view_id == view) {
         MyLog("CMD_PLAY_PDK_SERVER_CREATEALREADY", "info.count_down()", static_cast<int>(answer.count_down()));
         game()->timeBoxCounted = static_cast<int>(answer.count_down());
+        chageiTimeOutCoin(game()->timeBoxCounted);
     }
     for (engine::Ref* entry : *game()->players) {
         auto* player = static_cast<playerInfo*>(entry);
@@ -2400,4 +2470,737 @@ void GameRunning::answerIdleStandUp(engine::Ref* object) {
     if (own()) loginRecord().coin = own()->coins;
     zeroHeadImages();
     openRoomPage(true);
+}
+
+// --- effects around plays, bombs and gifts
+
+namespace {
+
+constexpr int kEffectZ = 5;
+constexpr int kGiftBoxZ = 103;
+constexpr int kFlightZ = 109;
+constexpr int kRingTag = 10;
+constexpr int kReceivedTag = 20;
+constexpr int kEggFlight = 88;
+constexpr int kKissFlight = 89;
+constexpr int kTournamentPriceRoom = 5;
+constexpr int kGiftKinds = 9;  // the seat's gift counters
+
+// Fades in while it moves to `middle`, then moves on to `end` while it fades out; then removed.
+void flyBanner(engine::Node* sprite, engine::Vec2 middle, float middleSeconds, engine::Vec2 end) {
+    sprite->setOpacity(0);
+    sprite->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::FadeIn::create(0.5f), engine::MoveTo::create(middleSeconds, middle)),
+        engine::Spawn::create(engine::MoveTo::create(0.5f, end), engine::FadeOut::create(0.5f)), engine::RemoveSelf::create()));
+}
+
+engine::ParticleSystem* particles(engine::ParticlePreset preset, const char* texture, unsigned count) {
+    engine::ParticleSystem* system = engine::ParticleSystem::create(preset, count);
+    if (system) system->setTexture(texture);
+    return system;
+}
+
+}  // namespace
+
+void GameRunning::playCardEffects2(playerInfo*, int type) {
+    switch (type) {
+        case CT_STRAIGHT: {
+            engine::Sprite* sprite = engine::Sprite::create("Effects/straight/straight.png");
+            if (!sprite) return;
+            sprite->setPosition(600, 240);
+            if (engine::ParticleSystem* stars = particles(engine::ParticlePreset::Galaxy, "Effects/stars.png", 30)) {
+                engine::ParticleSystem::Parameters& p = stars->parameters();
+                p.startColor = engine::Color4F{1, 1, 1, 1};
+                p.startColorVar = engine::Color4F{0.2f, 0.2f, 0.2f, 0.2f};
+                p.startSizeVar = 80;
+                p.life = 2;
+                p.positionType = engine::ParticlePositionType::Relative;
+                const engine::Size size = sprite->getContentSize();
+                stars->setPosition(size.width / 2 - 40, size.height / 2 - 10);
+                sprite->addChild(stars, 10);
+            }
+            addChild(sprite, kEffectZ);
+            flyBanner(sprite, engine::Vec2(250, 240), 1.0f, engine::Vec2(200, 240));
+            break;
+        }
+        case CT_PLANE:
+        case CT_PLANE_SINGLES:
+        case CT_PLANE_PAIRS: {
+            engine::Sprite* sprite = engine::Sprite::create("Effects/plane.png");
+            if (!sprite) return;
+            sprite->setPosition(600, 380);
+            const engine::Size size = sprite->getContentSize();
+            const engine::Vec2 flames[] = {{size.width - 50, size.height / 2 - 30}, {size.width - 70, size.height / 2 + 25}};
+            for (const engine::Vec2& at : flames) {
+                if (engine::ParticleSystem* fire = particles(engine::ParticlePreset::Sun, "Effects/fire.png", 150)) {
+                    fire->setPosition(at);
+                    sprite->addChild(fire);
+                }
+            }
+            if (engine::Sprite* top = engine::Sprite::create("Effects/plane.png")) {
+                top->setPosition(size.width / 2, size.height / 2);
+                sprite->addChild(top);
+            }
+            addChild(sprite, kEffectZ);
+            flyBanner(sprite, engine::Vec2(250, 380), 1.5f, engine::Vec2(200, 380));
+            break;
+        }
+        case CT_BOMB: {
+            engine::Sprite* sprite = engine::Sprite::create("Effects/bomb/bomb_1.png");
+            if (!sprite) return;
+            sprite->setPosition(400, 240);
+            engine::Animation* animation = engine::Animation::create();
+            char frame[40];
+            for (int i = 1; i <= 4; ++i) {
+                std::snprintf(frame, sizeof frame, "Effects/bomb/bomb_%d.png", i);
+                animation->addSpriteFrameWithFileName(frame);
+            }
+            animation->setDelayPerUnit(0.25f);
+            sprite->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.9f), engine::ScaleTo::create(0.1f, 1.1f),
+                                                       engine::ScaleTo::create(0.1f, 1.0f), engine::Animate::create(animation),
+                                                       engine::RemoveSelf::create()));
+            addChild(sprite, kEffectZ);
+            runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), ShakeAction::create(0.2f, 10)));
+            break;
+        }
+        default: break;
+    }
+}
+
+void GameRunning::playCardSound(playerInfo* player, int type, int key) {
+    if (!player || player->pokerNum == 1) return;
+    char file[48];
+    switch (type) {
+        case CT_SINGLE:
+            std::snprintf(file, sizeof file, "sound/woman/single/%d.ogg", key);
+            Global::playEffect(file);
+            break;
+        case CT_PAIR:
+            std::snprintf(file, sizeof file, "sound/woman/dui/%d%d.ogg", key, key);
+            Global::playEffect(file);
+            break;
+        case CT_STRAIGHT:
+            Global::playEffect("sound/woman/teshu/shunzi.ogg");
+            Global::playEffect("sound/public/straight.ogg");
+            break;
+        case CT_PAIR_RUN:
+            Global::playEffect("sound/woman/teshu/liandui.ogg");
+            Global::playEffect("sound/public/liandui.ogg");
+            break;
+        case CT_TRIPLE_TWO: Global::playEffect("sound/woman/teshu/3dai2.ogg"); break;
+        case CT_PLANE:
+            Global::playEffect("sound/woman/teshu/3shun.ogg");
+            Global::playEffect("sound/public/plane.ogg");
+            break;
+        case CT_PLANE_SINGLES:
+        case CT_PLANE_PAIRS:
+            Global::playEffect("sound/woman/teshu/feiji.ogg");
+            Global::playEffect("sound/public/plane.ogg");
+            break;
+        case CT_BOMB:
+            Global::playEffect("sound/woman/teshu/zadan.ogg");
+            Global::playEffect("sound/public/bomb.ogg");
+            break;
+        case CT_FOUR_TWO:
+        case CT_FOUR_THREE: Global::playEffect("sound/woman/teshu/4dai2.ogg"); break;
+        default: break;
+    }
+    Global::playEffect("sound/public/playCard.ogg");
+}
+
+void GameRunning::NetInfoPlayBomb(const std::array<int, 3>& seats, const std::array<int, 3>& shown,
+                                  const std::array<int, 3>& paid) {
+    gameData* data = game();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        playerInfo* seat = validView(seats[i]) ? seatByView(seats[i]) : nullptr;
+        if (!seat) continue;
+        if (data->inTournament) {
+            seat->score += paid[i];
+            if (seat == own()) {
+                PlaygroundManage::sharedPlayGroundManage()->integral = seat->score;
+                char text[48];
+                std::snprintf(text, sizeof text, "当前的分数%d", seat->score);
+                if (tournamentScoreLabel_) tournamentScoreLabel_->setString(Util::a2u(text));
+            }
+            updateUserScoreUI(seat);
+        } else {
+            seat->coins += paid[i];
+            updateUserMoneyUI(seat);
+        }
+        if (!seat->seatNode) continue;
+        const bool minus = shown[i] <= 0;
+        engine::LabelAtlas* label = engine::LabelAtlas::create(std::to_string(std::abs(static_cast<long long>(shown[i]))),
+                                                               minus ? "gameOver/num2.png" : "gameOver/num1.png", 16, 20, '0');
+        if (!label) continue;
+        if (engine::Sprite* sign = engine::Sprite::create(minus ? "gameOver/jian.png" : "gameOver/jia.png")) {
+            sign->setAnchorPoint(engine::Vec2(0, 0));
+            sign->setPosition(-sign->getContentSize().width, 0);
+            label->addChild(sign);
+        }
+        label->setCascadeOpacityEnabled(true);
+        const float middle = seat->seatNode->getContentSize().height / 2;
+        if (isRightSeat(seat)) {
+            label->setAnchorPoint(engine::Vec2(1, 0.5f));
+            label->setPosition(-10, middle);
+        } else {
+            label->setAnchorPoint(engine::Vec2(0, 0.5f));
+            label->setPosition(80, middle);
+        }
+        seat->seatNode->addChild(label);
+        const float rise = shown[i] < 0 ? -100.0f : 100.0f;
+        label->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::MoveBy::create(5.5f, engine::Vec2(0, rise)), engine::FadeOut::create(5.5f)),
+            engine::RemoveSelf::create()));
+    }
+}
+
+engine::Vec2 GameRunning::getPlayerPoint(int userId) const {
+    const playerInfo* player = seatByUser(userId);
+    return player && player->seatNode ? player->seatNode->getPosition() : engine::Vec2();
+}
+
+std::string GameRunning::getGiftName(int gift) {
+    switch (gift) {
+        case QZ_GIFT_TYPE_KISS: return "tankuang/wen.png";
+        case QZ_GIFT_TYPE_EGG: return "shopping/gift_3.png";
+        case QZ_GIFT_TYPE_CAR: return "shopping/gift_0.png";
+        case QZ_GIFT_TYPE_PLANE: return "shopping/gift_1.png";
+        case QZ_GIFT_TYPE_HOUSE: return "shopping/gift_2.png";
+        default: return {};
+    }
+}
+
+int GameRunning::getNumWith(int gift) {
+    const gameData* data = game();
+    const int room = data->inTournament ? kTournamentPriceRoom : data->room_id;
+    if (room < 0 || room >= _LOGININ_INFO::kRooms) return 0;
+    const std::uint32_t* prices = loginRecord().gift_price[room];
+    // Egg, kiss, car, plane, house.
+    switch (gift) {
+        case QZ_GIFT_TYPE_EGG: return static_cast<int>(prices[0]);
+        case QZ_GIFT_TYPE_KISS: return static_cast<int>(prices[1]);
+        case QZ_GIFT_TYPE_CAR: return static_cast<int>(prices[2]);
+        case QZ_GIFT_TYPE_PLANE: return static_cast<int>(prices[3]);
+        case QZ_GIFT_TYPE_HOUSE: return static_cast<int>(prices[4]);
+        default: return 0;
+    }
+}
+
+void GameRunning::gameRunningGiftAnimation(const std::string& image, engine::Vec2 from, engine::Vec2 to, int gift) {
+    engine::LayerColor* box = engine::LayerColor::create(engine::Color4B{0, 0, 0, 0}, 100, 100);
+    box->setPosition(from - engine::Vec2(50, 50));
+    engine::Sprite* received = engine::Sprite::create("animation/game_u_present_recieve.png");
+    engine::Sprite* ring = engine::Sprite::create("animation/game_u_present_round.png");
+    if (!received || !ring) return;
+    const engine::Vec2 centre(50, 50);
+    received->setScale(0.1f);
+    received->setPosition(centre);
+    box->addChild(received, 0, kReceivedTag);
+    ring->setPosition(centre);
+    ring->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.5f, 60)));
+    box->addChild(ring, 0, kRingTag);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    engine::Sprite* sprite = nullptr;
+    if (gift == QZ_GIFT_TYPE_EGG) {
+        frames->addSpriteFramesWithFile("jdan/jdan.plist");
+        sprite = engine::Sprite::createWithSpriteFrameName("interative_1_0.png");
+        if (sprite) sprite->setPosition(ring->getPosition() - engine::Vec2(5, 20));
+        box->setTag(kEggFlight);
+    } else if (gift == QZ_GIFT_TYPE_KISS) {
+        frames->addSpriteFramesWithFile("kiss/kiss.plist");
+        sprite = engine::Sprite::createWithSpriteFrameName("kiss_0.png");
+        if (sprite) {
+            sprite->setScale(0.5f);
+            sprite->setPosition(ring->getPosition() + engine::Vec2(0, 5));
+        }
+        box->setTag(kKissFlight);
+    } else {
+        sprite = engine::Sprite::create(image);
+        if (sprite) sprite->setPosition(ring->getPosition());
+    }
+    addChild(box, kGiftBoxZ);
+    if (sprite) box->addChild(sprite);
+    box->runAction(engine::Sequence::create(engine::EaseExponentialInOut::create(engine::MoveTo::create(1.0f, to - engine::Vec2(50, 50))),
+                                            engine::CallFuncN::create(this, &GameRunning::moveCallFunc)));
+}
+
+void GameRunning::moveCallFunc(engine::Node* box) {
+    const engine::Vec2 at = box->getPosition();
+    const int tag = box->getTag();
+    if (tag == kEggFlight || tag == kKissFlight) {
+        box->removeFromParent();
+        FrameAniamtion* animation = FrameAniamtion::create();
+        if (!animation) return;
+        if (tag == kEggFlight) {
+            animation->followUpMode = FrameAniamtion::kFollowAngry;
+            animation->createWithAnimation(at, at, this, "jdan/jdan.plist", "interative_1_", 11, 1);
+        } else {
+            animation->followUpMode = FrameAniamtion::kFollowShy;
+            animation->createWithAnimation(at, at, this, "kiss/kiss.plist", "kiss_", 5, 3);
+        }
+        return;
+    }
+    if (engine::Node* ring = box->getChildByTag(kRingTag)) ring->stopAllActions();
+    if (engine::Node* received = box->getChildByTag(kReceivedTag)) {
+        received->runAction(engine::Sequence::create(engine::ScaleTo::create(1.0f, 1.0f),
+                                                     engine::CallFuncN::create(this, &GameRunning::sCallFunc)));
+    }
+}
+
+void GameRunning::sCallFunc(engine::Node* node) {
+    engine::Node* box = node->getParent();
+    if (!box) return;
+    engine::Vec2 at = box->getPosition();
+    at.x += at.x > 400 ? -100 : 100;
+    box->removeFromParent();
+    if (FrameAniamtion* thanks = FrameAniamtion::create()) thanks->callBackAnimation(at, this, "thank/thank.plist", "thank_", 3, 10);
+}
+
+void GameRunning::answerBomb(engine::Ref* object) {
+    Ans_S_PDK_PLAYBOMB answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
+    std::array<int, 3> seats{-1, -1, -1};
+    std::array<int, 3> shown{};
+    std::array<int, 3> paid{};
+    for (int i = 0; i < kSeats; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (i < answer.view_id_size() && answer.view_id(i) <= 0xFF) seats[slot] = static_cast<int>(answer.view_id(i));
+        if (i < answer.get_coin_size()) shown[slot] = answer.get_coin(i);
+        if (i < answer.actual_get_coin_size()) paid[slot] = answer.actual_get_coin(i);
+    }
+    NetInfoPlayBomb(seats, shown, paid);
+}
+
+void GameRunning::answerGift(engine::Ref* object) {
+    Ans_S_HOME_SERVER_SEND_GIFT answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_HOME_SERVER_SEND_GIFT::has_result,
+                                &Ans_S_HOME_SERVER_SEND_GIFT::has_user_id, &Ans_S_HOME_SERVER_SEND_GIFT::has_other_user_id,
+                                &Ans_S_HOME_SERVER_SEND_GIFT::has_gift_type))
+        return;
+    engine::log("CMD_HOME_SERVER_SEND_GIFT,bgein");
+    const int gift = answer.gift_type();
+    // A refused gift was not sold; a kind the seats cannot count is not shown.
+    if (answer.result() != E_QZ_SUCCESS || gift < 0 || gift >= kGiftKinds) return;
+    const int price = getNumWith(gift);
+    engine::log(" room gift price =%d ", price);
+    const int sender = static_cast<int>(answer.user_id());
+    const int receiver = static_cast<int>(answer.other_user_id());
+    for (engine::Ref* entry : *game()->players) {
+        auto* player = static_cast<playerInfo*>(entry);
+        if (player->user_id == sender) {
+            player->coins -= price;
+            if (player->user_id == NetDataManagement::shareDateMange()->selfUserId) loginRecord().coin = player->coins;
+            updateUserMoneyUI(player);
+        }
+        if (player->user_id == receiver) ++player->giftNum[static_cast<std::size_t>(gift)];
+    }
+    if (!seatByUser(sender) || !seatByUser(receiver)) return;
+    engine::log("CMD_HOME_SERVER_SEND_GIFT,end");
+    const std::string image = getGiftName(gift);
+    if (!image.empty()) gameRunningGiftAnimation(image, getPlayerPoint(sender), getPlayerPoint(receiver), gift);
+}
+
+void GameRunning::answerAddFriend(engine::Ref* object) {
+    Ans_S_SERVER_ADD_FRIEND answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_SERVER_ADD_FRIEND::has_resultcode)) return;
+    const int selfId = NetDataManagement::shareDateMange()->selfUserId;
+    const int from = static_cast<int>(answer.from_userid());
+    const int friendId = static_cast<int>(answer.friend_userid());
+    engine::log("from_userid=%d", from);
+    engine::log("friend_userid=%d", friendId);
+    engine::log("my_userid=%d", selfId);
+    static const char* const kResults[] = {"添加好友成功", "添加好友失败", "对方好友已满", "您的好友已满", "好友已添加"};
+    const unsigned result = answer.resultcode();
+    if (from == selfId && result < std::size(kResults)) toast(kResults[result]);
+    if (result != 0) {
+        engine::log("gameruning add friend fail");
+        return;
+    }
+    if (!seatByUser(from)) return;
+    engine::Sprite* icon = engine::Sprite::create("mainSub/addfriend.png");
+    if (!icon) return;
+    icon->setPosition(getPlayerPoint(from));
+    addChild(icon, kFlightZ);
+    icon->runAction(engine::Sequence::create(engine::EaseExponentialOut::create(engine::MoveTo::create(2.0f, getPlayerPoint(friendId))),
+                                             engine::RemoveSelf::create()));
+}
+
+// --- time reward box, task button, go-shop button
+
+namespace {
+
+
+void setCountdown(engine::Node* box, const std::string& text) {
+    if (auto* label = box ? dynamic_cast<engine::LabelAtlas*>(box->getChildByTag(kCountdownLabel)) : nullptr) label->setString(text);
+}
+
+}  // namespace
+
+int GameRunning::secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted) {
+    if (steps[4] < counted) return 0;
+    for (std::size_t i = 4; i > 0; --i) {
+        if (steps[i - 1] < counted) return steps[i] - counted;
+    }
+    return steps[0] - counted;
+}
+
+void GameRunning::addTimeBox() {
+    timeBoxItem_ = nullptr;
+    luckItem_ = nullptr;
+    engine::MenuItemSprite* button =
+        Global::create("gameRunning/task.png", engine::menuCallback(this, &GameRunning::menuCallback), kMenuItemShrink);
+    if (button) {
+        button->setTag(kTaskButton);
+        button->setPosition(770 - origin().x, origin().y + 235);
+        button->setVisible(!game()->inTournament);
+        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+        frames->addSpriteFramesWithFile("dcz/tip.plist");
+        if (engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName("v0.png")) {
+            const engine::Size size = badge->getContentSize();
+            badge->setPosition(8, button->getContentSize().height - size.height / 2 + 4);
+            engine::Animation* blink = engine::Animation::create();
+            char frame[16];
+            for (int i = 0; i <= 11; ++i) {
+                std::snprintf(frame, sizeof frame, "v%d.png", i);
+                if (engine::SpriteFrame* sheet = frames->getSpriteFrameByName(frame)) blink->addSpriteFrame(sheet);
+            }
+            blink->setDelayPerUnit(0.1f);
+            badge->runAction(engine::RepeatForever::create(engine::Animate::create(blink)));
+            engine::LabelTTF* count = engine::LabelTTF::create("0", "Airal", 14);
+            count->setPosition(size.width / 2, size.height / 2);
+            badge->addChild(count, 0, kTaskBadgeCount);
+            button->addChild(badge, 0, kTaskBadge);
+        }
+        engine::Menu* menu = engine::Menu::create({button});
+        menu->setPosition(0, 0);
+        addChild(menu, 2, kTaskMenu);
+    }
+    chageiTimeOutCoin(game()->timeBoxCounted);
+}
+
+void GameRunning::addShopButton() {
+    engine::MenuItemSprite* item =
+        Global::create("gameRunning/ljb1.png", engine::menuCallback(this, &GameRunning::menuCallback), kMenuItemShrink);
+    if (!item) return;
+    item->setTag(kShopItem);
+    item->setPosition(770 - origin().x, origin().y + 165);
+    engine::Menu* menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    addChild(menu, 2, kShopMenu);
+}
+
+void GameRunning::setTimeBoxItems(engine::MenuItem* box, engine::MenuItem* luck) {
+    timeBoxItem_ = box;
+    luckItem_ = luck;
+}
+
+void GameRunning::chageiTimeOutCoin(int counted) {
+    if (timeBoxItem_) {
+        timeBoxItem_->stopAllActions();
+        if (engine::Node* label = timeBoxItem_->getChildByTag(kCountdownLabel)) label->stopAllActions();
+        if (luckItem_) luckItem_->setEnabled(false);
+    }
+    timeBoxLeft_ = secondsToNextStep(game()->timeBoxSteps, counted);
+}
+
+void GameRunning::setTimeBoxEnabled(bool enabled) {
+    if (enabled) {
+        schedule(&GameRunning::updateTimeOutCoin, 1.0f);
+        return;
+    }
+    unschedule(&GameRunning::updateTimeOutCoin);
+    setCountdown(timeBoxItem_, "-- --");
+}
+
+void GameRunning::updateTimeOutCoin(float) {
+    int& left = timeBoxLeft_;
+    if (timeBoxItem_) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
+        setCountdown(timeBoxItem_, text);
+    }
+    if (left < 0) return;
+    --left;
+    if ((left == 0 || (left < 0 && timeBoxItem_ && !timeBoxItem_->getActionByTag(kPulse))) && timeBoxItem_) {
+        engine::Action* pulse = engine::RepeatForever::create(
+            engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.9f), engine::ScaleTo::create(1.0f, 0.7f)));
+        pulse->setTag(kPulse);
+        timeBoxItem_->runAction(pulse);
+        if (engine::Node* label = timeBoxItem_->getChildByTag(kCountdownLabel)) {
+            label->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.7f), engine::ScaleTo::create(1.0f, 0.8f))));
+        }
+        if (luckItem_) luckItem_->setEnabled(true);
+    }
+    if (left < 0) {
+        left = 0;
+        updateGameInTaskUI();
+    }
+}
+
+void GameRunning::claimTimeBox() {
+    gameData* data = game();
+    if (data->standAlone || data->gameState.load() != g_s_play) return;
+    if (timeBoxLeft_ >= 1) {
+        toast("别心急，等会儿再来领取吧！");
+        return;
+    }
+    playerInfo* self = own();
+    if (!self) return;
+    Req_S_PDK_TIME_COIN request;
+    request.set_room_id(static_cast<E_GAME_ROOM>(self->room_id));
+    request.set_table_id(static_cast<unsigned>(self->table_id));
+    request.set_view_id(static_cast<unsigned>(self->view_id));
+    sendGame(SubCmd::TimeCoin, request);
+}
+
+void GameRunning::answerTimeCoin(engine::Ref* object) {
+    Ans_S_PDK_TIME_COIN answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_PDK_TIME_COIN::has_count_down,
+                                &Ans_S_PDK_TIME_COIN::has_isallow, &Ans_S_PDK_TIME_COIN::has_is_finish))
+        return;
+    MyLog("CMD_PLAY_PDK_SERVER_TIME_COIN", "info.count_down()", static_cast<int>(answer.count_down()));
+    if (answer.is_finish()) {
+        toast("今天的已经领完了！");
+    } else {
+        game()->timeBoxCounted = static_cast<int>(answer.count_down());
+        chageiTimeOutCoin(game()->timeBoxCounted);
+        if (!answer.isallow()) {
+            toast("时间还没到！");
+        } else {
+            QZMatchProto::Award award;
+            award.set_type(answer.type());
+            award.set_count(answer.count());
+            rewardText_ = Global::addGoodsType(award) ? Global::getGoodsTypeString(award, false) : std::string();
+            if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
+                shower->animationDelegate = this;
+                addChild(shower, kCoinShowerZ);
+            }
+            if (timeBoxItem_) {
+                if (engine::Sprite* opened = engine::Sprite::create("gameRunning/bxk.png")) {
+                    if (engine::Sprite* glow = engine::Sprite::create("gameRunning/bxg.png")) {
+                        glow->setPosition(opened->getContentSize().width / 2, opened->getContentSize().height / 2);
+                        glow->runAction(engine::RepeatForever::create(
+                            engine::Sequence::create(engine::FadeOut::create(0.2f), engine::FadeIn::create(0.2f))));
+                        opened->addChild(glow);
+                    }
+                    opened->setPosition(timeBoxItem_->getContentSize().width / 2, timeBoxItem_->getContentSize().height / 2);
+                    opened->runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::RemoveSelf::create()));
+                    timeBoxItem_->addChild(opened, 1, kOpenedBoxTag);
+                }
+            }
+        }
+    }
+    updateGameInTaskUI();
+}
+
+void GameRunning::coinDropAnimationCallBack(int) {
+    // An empty reward text has nothing to tell.
+    if (!rewardText_.empty()) {
+        Alert* alert = Alert::create();
+        if (alert) {
+            alert->setSureTile("确定");
+            alert->setContent(rewardText_);
+            alert->bulidTheAlert();
+            addChild(alert, kAlertZ);
+        }
+    }
+    updateUserMoneyUI(own());
+}
+
+// --- task panel state
+
+void GameRunning::updateGameInTaskState() {
+    if (game()->inTournament) return;
+    _LOGININ_INFO& record = loginRecord();
+    const bool vip = own() && own()->is_vip;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (i == 2 && !vip) continue;
+        const auto index = static_cast<std::size_t>(GameInTask::kTaskIds[i] - 8);
+        if (record.today_haveplay_num >= static_cast<std::uint32_t>(GameInTask::kTargets[i]) && record.day_task_done[index] != 2) {
+            record.day_task_done[index] = 1;
+        }
+    }
+    updateGameInTaskUI();
+}
+
+void GameRunning::updateGameInTaskUI() {
+    const _LOGININ_INFO& record = loginRecord();
+    int count = 0;
+    for (int id : GameInTask::kTaskIds) count += record.day_task_done[id - 8] == 1;
+    if (timeBoxLeft_ == 0 && game()->gameState.load() == g_s_play) ++count;
+    engine::Node* menu = getChildByTag(kTaskMenu);
+    engine::Node* button = menu ? menu->getChildByTag(kTaskButton) : nullptr;
+    engine::Node* badge = button ? button->getChildByTag(kTaskBadge) : nullptr;
+    if (!badge) return;
+    badge->setVisible(count > 0);
+    if (count > 0) setLabelText(badge->getChildByTag(kTaskBadgeCount), std::to_string(count));
+}
+
+void GameRunning::answerTaskGet(engine::Ref* object) {
+    Ans_S_PDK_CLIENT_TASK_GET answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_PDK_CLIENT_TASK_GET::has_task_result,
+                                &Ans_S_PDK_CLIENT_TASK_GET::has_task_id))
+        return;
+    if (answer.task_result() != E_QZ_SUCCESS) {
+        Alert* alert = Alert::create();
+        if (!alert) return;
+        alert->setSureTile("确定");
+        alert->setContent("任务领取失败！");
+        alert->bulidTheAlert();
+        addChild(alert, kAlertZ);
+        return;
+    }
+    _LOGININ_INFO& record = loginRecord();
+    const int task = answer.task_id();
+    if (task >= 1 && task <= 7) {
+        record.system_task_done[task] = 2;
+    } else if (task >= 8 && task <= 21) {
+        record.day_task_done[task - 8] = 2;
+    }
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    playerInfo* self = own();
+    std::string text = "恭喜您！获得了";
+    char part[48];
+    bool first = true;
+    if (answer.coin() != 0) {
+        const auto coins = static_cast<std::int32_t>(answer.coin());
+        std::snprintf(part, sizeof part, "%d金币", coins);
+        text += part;
+        first = false;
+        record.coin += coins;
+        if (self) {
+            self->coins += coins;
+            updateUserMoneyUI(self);
+        }
+    }
+    if (answer.cp() != 0) {
+        std::snprintf(part, sizeof part, first ? "%d个话费券" : "，%d个话费券", answer.cp());
+        text += part;
+        first = false;
+        record.charge_num += answer.cp();
+        if (self) self->phone_vouchers += answer.cp();
+    }
+    if (answer.speaker() != 0) {
+        std::snprintf(part, sizeof part, first ? "%d个喇叭" : "，%d个喇叭", answer.speaker());
+        text += part;
+        record.goods6 += static_cast<std::int32_t>(answer.speaker());
+        store->hornCount += static_cast<std::int32_t>(answer.speaker());
+    }
+    rewardText_ = text;
+    if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
+        shower->animationDelegate = this;
+        addChild(shower, kCoinShowerZ);
+    }
+    updateGameInTaskUI();
+}
+
+// --- relief, quick buy, coins
+
+void GameRunning::answerRelief(engine::Ref* object) {
+    Ans_S_PDK_GOBROKE answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
+    goBrokeInfo_ = answer;
+    reliefPending_ = true;
+}
+
+void GameRunning::addGoBroke() {
+    if (!reliefPending_) return;
+    reliefPending_ = false;
+    const long long left = static_cast<long long>(goBrokeInfo_.countnummax()) - goBrokeInfo_.countnum();
+    char text[160];
+    std::snprintf(text, sizeof text, "您的金币小于%d，系统第%u次赠送您%u金币，今天还剩%lld次。", loginRecord().min_inroom_coin[0],
+                  goBrokeInfo_.countnum(), goBrokeInfo_.coin(), left);
+    if (Bankruptcy* notice = Bankruptcy::create(this, text)) addChild(notice, kReliefZ);
+}
+
+void GameRunning::openQuickBuy(int dot, int type) {
+    QuickBuyLayer* popup = QuickBuyLayer::create(dot, type, true);
+    if (!popup) return;
+    popup->setContent("");
+    popup->setDelegate([this] { QuickBuyCallBack(1); });
+    addChild(popup, kQuickBuyZ);
+}
+
+void GameRunning::QuickBuyCallBack(int) {
+    playerInfo* self = own();
+    if (!self) return;
+    self->coins = getSelfLoginCoins();
+    self->ingots = loginRecord().ingot;
+    updateUserMoneyUI(self);
+}
+
+void GameRunning::updateMoneyUI() {
+    if (running() != this) return;
+    QuickBuyCallBack(1);
+}
+
+void GameRunning::installShopLinks() {
+    ShopLinks& links = ShopLinks::get();
+    links.redrawTableUserMoney = [](engine::Node* table) {
+        if (auto* layer = dynamic_cast<GameRunning*>(table)) layer->updateUserMoneyUI(layer->own());
+    };
+    links.reloadTableMoney = [](engine::Node* table) {
+        if (auto* layer = dynamic_cast<GameRunning*>(table)) layer->updateMoneyUI();
+    };
+}
+
+// --- card counter
+
+void GameRunning::refreshCardCounter() {
+    if (cardCounterPanel_) cardCounterPanel_->update(playedCount_);
+}
+
+void GameRunning::addNoAd(const std::array<int, 18>& counters) {
+    if (!cardCounterPanel_) {
+        cardCounterPanel_ = NoAd::create(&counters);
+        if (!cardCounterPanel_) return;
+        const float y = toolbar_ ? toolbar_->getPositionY() - toolbar_->getContentSize().height / 2 : 400;
+        cardCounterPanel_->setPosition(600, y);
+        cardCounterPanel_->update(counters);
+        addChild(cardCounterPanel_, kCounterZ);
+        toast("记牌器可以自由拖动哦");
+        engine::Sprite* sign = Global::getSign(1, false);
+        if (!sign) return;
+        sign->setPosition(cardCounterPanel_->getPosition());
+        sign->runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::MoveTo::create(1.0f, engine::Vec2(400, 240)),
+                                                 engine::RemoveSelf::create()));
+        addChild(sign, kCounterSignZ);
+        return;
+    }
+    if (cardCounterPanel_->isVisible()) {
+        cardCounterPanel_->setVisible(false);
+    } else {
+        cardCounterPanel_->update(counters);
+        cardCounterPanel_->setVisible(true);
+    }
+}
+
+void GameRunning::updateNoAd(const unsigned char* remaining) {
+    for (std::size_t face = 0; face < playedCount_.size(); ++face) {
+        const int left = remaining[face];
+        int full = 4;
+        if (face == 14) full = 3;
+        if (face == 15) full = 1;
+        // Jokers are not in the pack; a count beyond the face's cards plays nothing.
+        playedCount_[face] = face >= 16 ? 0 : std::clamp(full - left, 0, full);
+    }
+}
+
+void GameRunning::answerCardCounter(engine::Ref* object) {
+    Ans_S_PDK_NOAD answer;
+    if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
+    const gameData* data = game();
+    const int days = answer.day_num();
+    const bool opens = data->newAccountTable ? days > static_cast<int>(loginRecord().noad_num) : days > 0;
+    if (opens) {
+        addNoAd(playedCount_);
+    } else {
+        openQuickBuy(1, 2);
+    }
+}
+
+void GameRunning::actionCallbackAddNoad() {
+    if (cardCounterPanel_ && cardCounterPanel_->isVisible()) return;
+    pressButton(kCardCounterItem);
 }

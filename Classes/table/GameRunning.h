@@ -4,6 +4,7 @@
 #include "table/HintEngine.h"
 #include "table/LoadingDelegate.h"
 #include "widgets/ALertCustomNewDelegate.h"
+#include "widgets/CoinDropAnimationDelegate.h"
 #include "ted.pb.h"
 
 #include <array>
@@ -12,11 +13,13 @@
 namespace engine {
 class LabelAtlas;
 class LabelTTF;
+class MenuItem;
 class Scene;
 class Sprite;
 }  // namespace engine
 class CountDown;
 class GameOverLayer;
+class NoAd;
 class playerInfo;
 
 
@@ -24,7 +27,11 @@ class playerInfo;
 // turn flow with the automatic pass and trusteeship, the buttons, the table protocol, the turn
 // clock and the hand result. Always the child 1001 of its scene; on stage it observes
 // "msg_rev_all" and marks the table on stage for the session.
-class GameRunning : public engine::Layer, public HintEngine, public LoadingDelegate, public ALertCustomNewDelegate {
+class GameRunning : public engine::Layer,
+                    public HintEngine,
+                    public LoadingDelegate,
+                    public ALertCustomNewDelegate,
+                    public CoinDropAnimationDelegate {
 public:
     static constexpr int kTag = 1001;
     // Fixed children.
@@ -47,9 +54,21 @@ public:
         kSign = 39,
         kWelcome = 40,
         kGift = 41,
+        kGiftSure = 41,
+        kNotice = 42,
+        kHelp = 43,
         kSettings = 44,
         kReadyMark = 47,  // + view id
+        kTaskMenu = 36,
+        kTaskButton = 35,
+        kTaskBadge = 37,
+        kTaskBadgeCount = 38,
+        kShopItem = 7,
+        kTimeBoxItem = 33,
+        kCardCounterItem = 10,
+        kGiftFlight = 88,  // a flying egg; 89 a flying kiss
     };
+    static constexpr int kCoinShowerZ = 109;
     static constexpr int kResultPanelZ = 103;
     static constexpr float kTick = 0.1f;
     static constexpr float kAutoPassPace = 1.5f;
@@ -131,6 +150,43 @@ public:
     // The result panel: slides out, then what follows the hand.
     void removeGameOverLayer();
 
+    // Effects around plays, bombs and gifts.
+    void NetInfoPlayBomb(const std::array<int, 3>& seats, const std::array<int, 3>& shown, const std::array<int, 3>& paid);
+    engine::Vec2 getPlayerPoint(int userId) const;
+    // The gift's image; empty for a gift the table does not show.
+    static std::string getGiftName(int gift);
+    // The gift's price at this table (room 5's in a tournament); 0 for another gift.
+    static int getNumWith(int gift);
+    void gameRunningGiftAnimation(const std::string& image, engine::Vec2 from, engine::Vec2 to, int gift);
+
+    // Seconds from `counted` to the next of the cumulative steps; 0 when none is left.
+    static int secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted);
+    // The table's entries of the payment object's links.
+    static void installShopLinks();
+    // The time reward box: restart from `counted` seconds; the claim of the box or luck button.
+    void chageiTimeOutCoin(int counted);
+    void claimTimeBox();
+    int timeBoxSecondsLeft() const { return timeBoxLeft_; }
+    // The time box and luck button of the open task panel (null while it is closed).
+    void setTimeBoxItems(engine::MenuItem* box, engine::MenuItem* luck);
+    engine::MenuItem* timeBoxItem() const { return timeBoxItem_; }
+    engine::MenuItem* luckItem() const { return luckItem_; }
+    // The count of claimable things on the task button.
+    void updateGameInTaskUI();
+    void updateGameInTaskState();
+
+    // A coin shower ended: the reward text in an alert, then the own coins.
+    void coinDropAnimationCallBack(int tag) override;
+    // The own coins and ingots from the login record (the payment answers; the quick-buy popup).
+    void updateMoneyUI();
+    void QuickBuyCallBack(int value);
+
+    // The card counter: opens, shows or hides the strip fed with `counters`.
+    void addNoAd(const std::array<int, 18>& counters);
+    // Played counts from the cards not yet played per face (18 bytes).
+    void updateNoAd(const unsigned char* remaining);
+    NoAd* cardCounterPanel() const { return cardCounterPanel_; }
+
 private:
     friend class GameOverLayer;
 
@@ -139,20 +195,25 @@ private:
     void addToolbar();
     void addTopLabels();
     void oneStartGame(int type);
-    // Seams filled by the table's popups and effects.
-    void addTimeBox() {}
-    void setTimeBoxEnabled(bool) {}
-    void addShopButton() {}
+    // Popups and effects.
+    void addTimeBox();
+    void setTimeBoxEnabled(bool enabled);
+    void updateTimeOutCoin(float dt);
+    void addShopButton();
     void addChatEntry() {}
     void addPromptInfo(float) {}
     void addGameHelp() {}
-    void refreshTaskButton() {}
-    void refreshTaskState() {}
+    void refreshTaskButton() { updateGameInTaskUI(); }
+    void refreshTaskState() { updateGameInTaskState(); }
     void updateTime(float) {}
-    void refreshCardCounter() {}
-    void addGoBroke() {}
-    void playCardEffects2(playerInfo*, int) {}
-    void playCardSound(playerInfo*, int, int) {}
+    void refreshCardCounter();
+    void addGoBroke();
+    void playCardEffects2(playerInfo* player, int type);
+    void playCardSound(playerInfo* player, int type, int key);
+    void moveCallFunc(engine::Node* box);
+    void sCallFunc(engine::Node* node);
+    void openQuickBuy(int dot, int type);
+    void actionCallbackAddNoad();
 
     // State machine.
     void tableUpdate(float dt);
@@ -238,6 +299,13 @@ private:
     void answerChangedTable(engine::Ref* object);
     void answerSeatStoodUp(engine::Ref* object);
     void answerIdleStandUp(engine::Ref* object);
+    void answerBomb(engine::Ref* object);
+    void answerTimeCoin(engine::Ref* object);
+    void answerRelief(engine::Ref* object);
+    void answerCardCounter(engine::Ref* object);
+    void answerTaskGet(engine::Ref* object);
+    void answerGift(engine::Ref* object);
+    void answerAddFriend(engine::Ref* object);
 
     playerInfo* seatByView(int viewId) const;
     playerInfo* seatByUser(int userId) const;
@@ -281,4 +349,10 @@ private:
     engine::LabelTTF* tournamentScoreLabel_ = nullptr;
     GameOverLayer* resultPanel_ = nullptr;
     S_PDK_VIEWUSERINFOFORBREAK snapshot_;
+    int timeBoxLeft_ = 0;
+    engine::MenuItem* timeBoxItem_ = nullptr;
+    engine::MenuItem* luckItem_ = nullptr;
+    NoAd* cardCounterPanel_ = nullptr;
+    Ans_S_PDK_GOBROKE goBrokeInfo_;
+    bool reliefPending_ = false;
 };
