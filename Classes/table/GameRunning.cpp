@@ -458,7 +458,7 @@ void GameRunning::enterState(int state, bool restore) {
     gameData* data = game();
     switch (state) {
         case g_s_prepare:
-            refreshTaskButton();
+            updateGameInTaskState();
             initPrepareTimer();
             data->bombCount = 0;
             addPrepareButton();
@@ -550,7 +550,7 @@ void GameRunning::enterState(int state, bool restore) {
             if (data->room_id == kRichRoom && loginRecord().day_task_done[kRoom4DayTask] != 2) {
                 loginRecord().day_task_done[kRoom4DayTask] = 1;
             }
-            refreshTaskState();
+            updateGameInTaskState();
             break;
         }
         default: break;
@@ -2837,11 +2837,12 @@ void setCountdown(engine::Node* box, const std::string& text) {
 }  // namespace
 
 int GameRunning::secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted) {
-    if (steps[4] < counted) return 0;
-    for (std::size_t i = 4; i > 0; --i) {
-        if (steps[i - 1] < counted) return steps[i] - counted;
+    // The room's steps are the leading positive ones; a missing step is no step.
+    for (std::int32_t step : steps) {
+        if (step <= 0) break;
+        if (step >= counted) return step - counted;
     }
-    return steps[0] - counted;
+    return 0;
 }
 
 void GameRunning::addTimeBox() {

@@ -203,8 +203,6 @@ private:
     void addChatEntry() {}
     void addPromptInfo(float) {}
     void addGameHelp() {}
-    void refreshTaskButton() { updateGameInTaskUI(); }
-    void refreshTaskState() { updateGameInTaskState(); }
     void updateTime(float) {}
     void refreshCardCounter();
     void addGoBroke();
