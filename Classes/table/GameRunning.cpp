@@ -37,11 +37,14 @@
 #include "shop/ChargeFirst.h"
 #include "shop/QuickBuyLayer.h"
 #include "shop/ShopLinks.h"
+#include "social/DrawLayer.h"
 #include "table/Bankruptcy.h"
+#include "table/ChatPop.h"
 #include "table/CountDown.h"
 #include "table/ExitLevel.h"
 #include "table/GameInTask.h"
 #include "table/GameOverLayer.h"
+#include "table/NetPlayer.h"
 #include "table/NoAd.h"
 #include "table/ShakeAction.h"
 #include "tournament/PlaygroundManage.h"
@@ -49,6 +52,7 @@
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/FrameAniamtion.h"
 #include "widgets/Global.h"
+#include "widgets/LayerHeightPriority.h"
 #include "widgets/MessageTip.h"
 #include "widgets/PersonImage.h"
 
@@ -82,6 +86,8 @@ constexpr int kReliefZ = 106;
 constexpr int kCounterZ = 3;
 constexpr int kCounterSignZ = 3;
 constexpr int kOpenedBoxTag = 110;
+constexpr int kPlayerCardZ = 100;
+constexpr int kChatZ = 7;
 
 // Run counters of the data store.
 enum ActivityCounter { kTournamentGames = 1, kRoom4Games = 2, kWinStreak = 3, kLossStreak = 4 };
@@ -290,7 +296,9 @@ void GameRunning::onEnter() {
 
 void GameRunning::onExit() {
     unschedule(&GameRunning::updateTime);
+    unschedule(&GameRunning::gameHelpTimer);
     unschedule(&GameRunning::tableUpdate);
+    ChatPop::tableExited();
     GlobalRadio::ReleaseRadioLayerForGameRun();
     GlobalRadio::set_scene_flag(1);
     freePrepareTimer();
@@ -1594,12 +1602,19 @@ void GameRunning::touchesEnded(const std::vector<engine::Touch*>& touches, engin
     const engine::Vec2 location = touches.front()->getLocation();
     headTapped_ = false;
     for (engine::Ref* object : *game()->players) {
-        engine::Node* panel = static_cast<playerInfo*>(object)->seatNode;
+        auto* seat = static_cast<playerInfo*>(object);
+        engine::Node* panel = seat->seatNode;
         if (!panel) continue;
         const engine::Size size = panel->getContentSize();
         const engine::Vec2 at = panel->getPosition();
         if (engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height).containsPoint(location)) {
-            headTapped_ = true;  // the player card is the popups' part
+            headTapped_ = true;
+            if (NetPlayer* card = NetPlayer::create()) {
+                card->setPlayerInfo(seat);
+                card->setPosition(0, engine::Director::getInstance()->getWinSize().height);
+                addChild(card, kPlayerCardZ);
+                card->runAction(engine::MoveTo::create(0.5f, engine::Vec2(0, 0)));
+            }
             break;
         }
     }
@@ -1878,6 +1893,10 @@ void GameRunning::menuCallback(engine::Ref* sender) {
             addChild(sign, kCounterSignZ);
             break;
         }
+        case 6:
+            platform::Analytics::event("chat_tag");
+            chattest();
+            break;
         case kNotice: removeChildByTag(kNotice); break;
         case kHelp: removeChildByTag(kHelp); break;
         default: break;
@@ -2105,6 +2124,7 @@ void GameRunning::NetInfoCallBack(engine::Ref* object) {
     MyLog("NetInfoCallBack", "start", 0);
     MyLog("NetInfoCallBack", "info2.op=", frame.m_type);
     switch (frame.m_type) {
+        case SubCmd::TableChat: ChatPop::chatMessageCallback(frame); break;
         case SubCmd::Ready: answerReady(object); break;
         case SubCmd::DealtHand: answerDeal(object); break;
         case SubCmd::HandStart: answerHandStart(object); break;
@@ -3144,6 +3164,7 @@ void GameRunning::installShopLinks() {
     links.reloadTableMoney = [](engine::Node* table) {
         if (auto* layer = dynamic_cast<GameRunning*>(table)) layer->updateMoneyUI();
     };
+    links.updateChatHorn = [] { ChatPop::updateinfo(); };
 }
 
 // --- card counter
@@ -3204,4 +3225,99 @@ void GameRunning::answerCardCounter(engine::Ref* object) {
 void GameRunning::actionCallbackAddNoad() {
     if (cardCounterPanel_ && cardCounterPanel_->isVisible()) return;
     pressButton(kCardCounterItem);
+}
+
+// --- help, tournament banner, clock label
+
+void GameRunning::addGameHelp() {
+    engine::Layer* help = engine::Layer::create();
+    addChild(help, 8, kHelp);
+    nPriority = 18;
+    if (LayerHeightPriority* shield = LayerHeightPriority::ShieldButton()) help->addChild(shield);
+    engine::Sprite* panel = engine::Sprite::create("gameplayerinfo/bj.png");
+    if (!panel) return;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    panel->setPosition(window.width / 2, window.height / 2);
+    help->addChild(panel);
+    const engine::Size size = panel->getContentSize();
+    engine::LabelTTF* title = engine::LabelTTF::create(Util::a2u("游戏规则"), "Airal", 40);
+    title->setPosition(size.width / 2, size.height - 40);
+    panel->addChild(title);
+    engine::LayerColor* sheet = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, size.width - 50, size.height - 150);
+    const engine::Size sheetSize = sheet->getContentSize();
+    sheet->setPosition((size.width - sheetSize.width) / 2 - 3, (size.height - sheetSize.height) / 2);
+    panel->addChild(sheet);
+    engine::LabelTTF* motto = engine::LabelTTF::create(Util::a2u("熟悉游戏规则，打遍天下无敌手"), "Airal", 22);
+    motto->setPosition(size.width / 2, 50);
+    panel->addChild(motto);
+    static const char* const kRules[] = {"1.一副牌去掉大小王、三个2、一个A，余48张牌", "2.能大过上家必须出。", "3.两连对可以出，如3344。",
+                                         "4.三张牌带两张，如33367。", "5.打出炸弹，从另两家手中各赢取5张牌。"};
+    float y = sheetSize.height;
+    for (const char* rule : kRules) {
+        y -= 30;
+        engine::LabelTTF* line = engine::LabelTTF::create(Util::a2u(rule), "Airal", 24);
+        line->setColor(engine::Color3B{0, 0, 0});
+        line->setAnchorPoint(engine::Vec2(0, 0.5f));
+        line->setPosition(10, y);
+        sheet->addChild(line);
+    }
+    if (engine::MenuItemSprite* close =
+            Global::create("gameOver/close.png", engine::menuCallback(this, &GameRunning::menuCallback), kMenuItemShrink)) {
+        close->setTag(kHelp);
+        close->setPosition(size.width - 25, size.height - 15);
+        LayerHeightPriority* menu = LayerHeightPriority::create();
+        menu->addChild(close);
+        menu->setPosition(0, 0);
+        panel->addChild(menu);
+    }
+    unschedule(&GameRunning::gameHelpTimer);
+    scheduleOnce(&GameRunning::gameHelpTimer, 10.0f);
+}
+
+void GameRunning::gameHelpTimer(float) { removeChildByTag(kHelp); }
+
+void GameRunning::addPromptInfo(float) {
+    gameData* data = game();
+    if (!data->inTournament) return;
+    PlaygroundManage* manager = PlaygroundManage::sharedPlayGroundManage();
+    DrawLayer* band = DrawLayer::create();
+    if (!band) return;
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    band->setContentSize(frame);
+    const int top = static_cast<int>(frame.height) * 320 / 480;
+    band->setClipBand(0, static_cast<float>(top), frame.width, frame.height);
+    addChild(band);
+    engine::Sprite* holder = engine::Sprite::create("transparent.png");
+    if (!holder) return;
+    holder->setPosition(400, 150);
+    band->addChild(holder, 108);
+    char round[48];
+    std::snprintf(round, sizeof round, "第%u轮比赛开始", manager->roundNum);
+    char score[48];
+    std::snprintf(score, sizeof score, "您现在的分数为%d", manager->integral);
+    const std::pair<std::string, float> lines[] = {{data->standAlone ? "test" : "", 25.0f}, {Util::a2u(round), 0.0f}, {Util::a2u(score), -25.0f}};
+    for (const auto& [text, y] : lines) {
+        engine::LabelTTF* label = engine::LabelTTF::create(text, "Airal", 20);
+        label->setPosition(0, y);
+        holder->addChild(label);
+    }
+    holder->runAction(engine::Sequence::create(engine::MoveBy::create(5.0f, engine::Vec2(0, 250)),
+                                               engine::CallFunc::create([band] { band->removeFromParent(); })));
+}
+
+void GameRunning::updateTime(float) {
+    if (clockLabel_) clockLabel_->setString(engine::Clock::formatTime("%X").substr(0, 5));
+}
+
+// --- chat
+
+void GameRunning::addChatEntry() {
+    ChatPop::getChatQueue();
+    addChild(ChatPop::createChatLayer(0, 0), kChatZ);
+}
+
+void GameRunning::chattest() {
+    if (!ChatPop::isempty()) return;
+    ChatPop* panel = ChatPop::getInstance();
+    if (panel && !panel->getParent()) addChild(panel, kChatZ);
 }

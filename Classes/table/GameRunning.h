@@ -200,10 +200,12 @@ private:
     void setTimeBoxEnabled(bool enabled);
     void updateTimeOutCoin(float dt);
     void addShopButton();
-    void addChatEntry() {}
-    void addPromptInfo(float) {}
-    void addGameHelp() {}
-    void updateTime(float) {}
+    void addChatEntry();
+    void chattest();
+    void addPromptInfo(float dt);
+    void addGameHelp();
+    void gameHelpTimer(float dt);
+    void updateTime(float dt);
     void refreshCardCounter();
     void addGoBroke();
     void playCardEffects2(playerInfo* player, int type);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ClippingLayer.h"
+
+// A colour layer that shows its children only inside a band of the device window: from the
+// origin (screen pixels) the band runs `height` down and `width` to the right.
+class DrawLayer : public engine::ClippingLayer {
+public:
+    // Null when initialisation fails.
+    static DrawLayer* create();
+    void setClipBand(float originX, float originY, float width, float height);
+
+private:
+    DrawLayer() = default;
+};
