@@ -1,5 +1,6 @@
 // The table in play with a 16-card own hand: one idle frame, one delivered play of another
-// seat (with the own can-play probe), and a hint press through the touch dispatcher. There is no
+// seat (with the own can-play probe), a hint press through the touch dispatcher, opening the
+// chat panel with a full history, and a frame with a bomb's banner, shake and coin labels. There is no
 // connection: the table's requests find none and are dropped.
 #include "core/NetDataManagement.h"
 #include "core/gameData.h"
@@ -11,6 +12,7 @@
 #include "model/MsgBuffer.h"
 #include "net/CQZNetMsg.h"
 #include "net/TreatyAnalysis.h"
+#include "table/ChatPop.h"
 #include "table/GameRunning.h"
 #include "widgets/Global.h"
 #include "ted.pb.h"
@@ -170,5 +172,48 @@ void BM_HintPress(benchmark::State& state) {
     for (auto _ : state) touches->simulateTap(centre);
 }
 BENCHMARK(BM_HintPress);
+
+// The chat panel opened on the table with 20 history entries, and closed again (untimed).
+void BM_OpenChatPanel(benchmark::State& state) {
+    Table& t = table();
+    ChatPop::getChatQueue();
+    for (int i = 0; i < ChatPop::kHistoryLimit; ++i) ChatPop::addChatQueue({3, "p2:" + std::to_string(i)});
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        ChatPop* panel = ChatPop::getInstance();
+        t.table->addChild(panel, 7);
+        state.PauseTiming();
+        panel->removeFromParent();
+        ChatPop::releasePanel();
+        director->mainLoopStep();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenChatPanel);
+
+// One frame while a bomb of seat 2 shows its banner, shakes the table and floats the payments;
+// the bomb is played again (untimed) once its effects are over.
+void BM_BombEffectsFrame(benchmark::State& state) {
+    Table& t = table();
+    Ans_S_PDK_PLAYBOMB payments;
+    for (int view = 0; view < 3; ++view) {
+        payments.add_view_id(static_cast<unsigned>(view));
+        payments.add_get_coin(view == 2 ? 200 : -100);
+        payments.add_actual_get_coin(view == 2 ? 200 : -100);
+    }
+    engine::Director* director = engine::Director::getInstance();
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames-- <= 0) {
+            state.PauseTiming();
+            deliver(t.pump, 505, play(2, {0x0D, 0x1D, 0x2D, 0x3D}, 12));
+            deliver(t.pump, 507, payments);
+            frames = 30;  // the banner's first second, the shake included
+            state.ResumeTiming();
+        }
+        director->mainLoopStep();
+    }
+}
+BENCHMARK(BM_BombEffectsFrame);
 
 }  // namespace

@@ -530,3 +530,24 @@ TEST_F(TableEffectsTest, CardCounterCounts) {
     EXPECT_EQ(table()->playedCount()[4], 4);
     EXPECT_EQ(table()->playedCount()[16], 0);
 }
+
+// The go-shop button offers coins; the gift notice's sure button points at the card counter and
+// then asks for it.
+TEST_F(TableEffectsTest, GoShopAndGiftNotice) {
+    enterTable();
+    ASSERT_TRUE(harness.tap(tableItem(GameRunning::kShopMenu, GameRunning::kShopItem)));
+    harness.advanceFrames(2);
+    auto* popup = onTable<QuickBuyLayer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->packDot(), 1);
+    EXPECT_EQ(popup->buyType(), 1);
+    popup->removeFromParent();
+
+    table()->alertCallBack(GameRunning::kGiftSure);
+    EXPECT_NE(spriteOf(table(), "gameRunning/sign.png"), nullptr);
+    harness.advanceSeconds(2.8);
+    EXPECT_FALSE(testsupport::eventually([this] { return !server.framesWithSub(509).empty(); }, std::chrono::milliseconds(200)));
+    harness.advanceSeconds(0.3);
+    EXPECT_EQ(spriteOf(table(), "gameRunning/sign.png"), nullptr);
+    EXPECT_TRUE(sentWithin<Req_S_PDK_NOAD>(509));
+}

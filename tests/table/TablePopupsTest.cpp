@@ -4,6 +4,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "support/TableFixture.h"
+#include "shop/ChargeFirst.h"
 #include "table/ChatPop.h"
 #include "table/GameRunning.h"
 #include "table/NetPlayer.h"
@@ -311,4 +312,54 @@ TEST(ChatHistory, KeepsTheNewestTwenty) {
     EXPECT_EQ(ChatPop::getChatQueue().front().text, "n:1");
     EXPECT_EQ(ChatPop::getChatQueue().back().text, "n:20");
     ChatPop::getChatQueue().clear();
+}
+
+// A horn line: cut to 32 characters, two bodies under sub 27, one horn less, one history entry.
+TEST_F(TablePopupsTest, HornLine) {
+    enterTable();
+    ChatPop::getChatQueue().clear();
+    NetDataManagement::shareDateMange()->hornCount = 2;
+    ChatPop* panel = openChat();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* horn = panel->getChildByTag(2004)->getChildByTag(108);
+    ASSERT_TRUE(harness.tap(horn));
+    EXPECT_EQ(panel->tab(), 3);
+    std::string typed;
+    for (int i = 0; i < 40; ++i) typed += i < 32 ? "好" : "坏";
+    ClientHarness::type(panel->inputField(), typed);
+    auto line = sentWithin<Ans_S_HOME_SERVER_COMMON_BROADCAST>(27);
+    ASSERT_TRUE(line);
+    const testsupport::ReceivedFrame frame = server.framesWithSub(27).back();
+    EXPECT_EQ(frame.main, 106);
+    EXPECT_EQ(frame.kind, '2');
+    std::string kept;
+    for (int i = 0; i < 32; ++i) kept += "好";
+    EXPECT_EQ(Util::a2u(line->extrend2()), ownName() + ":" + kept);
+    EXPECT_EQ(line->extrend1(), static_cast<unsigned>(login.userId));
+    Ans_S_HOME_SERVER_COMMON_BROADCAST second;
+    ASSERT_TRUE(second.ParsePartialFromString(frame.secondBody()));
+    EXPECT_EQ(second.extrend2(), ownName() + ":" + kept);
+    EXPECT_EQ(NetDataManagement::shareDateMange()->hornCount, 1);
+    ASSERT_EQ(ChatPop::getChatQueue().size(), 1u);
+    EXPECT_EQ(ChatPop::getChatQueue().back().type, 2);
+    EXPECT_TRUE(ChatPop::isempty());
+}
+
+// Without horns the horn button buys one: with ingots from the shop, else (no carrier channel)
+// through the recharge hub.
+TEST_F(TablePopupsTest, HornButtonWithoutHorns) {
+    enterTable();
+    NetDataManagement::shareDateMange()->hornCount = 0;
+    record().ingot = 5;
+    ChatPop* panel = openChat();
+    ASSERT_TRUE(harness.tap(panel->getChildByTag(2004)->getChildByTag(108)));
+    auto buy = sentWithin<Req_S_ZJH_SERVER_BUY>(401);
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->goods_id(), QZ_GOODS_INGAME_BIG_HORN);
+
+    record().ingot = 0;
+    harness.host().setAnswer("IsHasFeeChanel", "NULL");
+    ASSERT_TRUE(harness.tap(panel->getChildByTag(2004)->getChildByTag(108)));
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<ChargeFirst>() != nullptr; }, 120)) << "0 is no SMS channel";
+    EXPECT_EQ(ChargeFirst::entryType(), 0);
 }
