@@ -101,6 +101,14 @@ engine::Vec2 origin() { return engine::Director::getInstance()->getVisibleOrigin
 
 bool validView(int view) { return view >= 0 && view < kSeats; }
 
+// The title of the chosen match ("test" in stand-alone mode).
+std::string matchTitle() {
+    if (gameData::sharedGameData()->standAlone) return "test";
+    PlaygroundManage* manager = PlaygroundManage::sharedPlayGroundManage();
+    const QZMatchProto::MatchInfo* match = manager->match(manager->selectIndex);
+    return match ? match->match_title() : std::string();
+}
+
 void toast(const char* text) { MessageTip::sharedMessageTip()->setString(Util::a2u(text)); }
 
 std::string twoDigits(long long value) {
@@ -1068,8 +1076,7 @@ void GameRunning::initBackdrop() {
         addChild(label);
         return label;
     };
-    const QZMatchProto::MatchInfo* match = manager->match(manager->selectIndex);
-    addLine(data->standAlone ? "test" : match ? match->match_title() : "", 340);
+    addLine(matchTitle(), 340);
     char text[64];
     std::snprintf(text, sizeof text, "当前第%u轮", manager->roundNum);
     addLine(Util::a2u(text), 310);
@@ -3295,7 +3302,7 @@ void GameRunning::addPromptInfo(float) {
     std::snprintf(round, sizeof round, "第%u轮比赛开始", manager->roundNum);
     char score[48];
     std::snprintf(score, sizeof score, "您现在的分数为%d", manager->integral);
-    const std::pair<std::string, float> lines[] = {{data->standAlone ? "test" : "", 25.0f}, {Util::a2u(round), 0.0f}, {Util::a2u(score), -25.0f}};
+    const std::pair<std::string, float> lines[] = {{matchTitle(), 25.0f}, {Util::a2u(round), 0.0f}, {Util::a2u(score), -25.0f}};
     for (const auto& [text, y] : lines) {
         engine::LabelTTF* label = engine::LabelTTF::create(text, "Airal", 20);
         label->setPosition(0, y);

@@ -465,9 +465,9 @@ TEST_F(TableEffectsTest, ReliefNoticeWithTheResultPanel) {
     harness.advanceFrames(2);
     auto* popup = onTable<QuickBuyLayer>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->packDot(), 3);
+    EXPECT_EQ(popup->buyDot(), 3);
     EXPECT_EQ(popup->buyType(), 1);
-    EXPECT_EQ(popup->delegateTarget(), table());
+    EXPECT_TRUE(popup->continuation());
     EXPECT_EQ(onTable<Bankruptcy>(), nullptr);
     EXPECT_NE(table()->resultPanel(), nullptr);
 }
@@ -496,7 +496,7 @@ TEST_F(TableEffectsTest, CardCounter) {
     push({counterFrame(3)});
     auto* popup = onTable<QuickBuyLayer>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->packDot(), 1);
+    EXPECT_EQ(popup->buyDot(), 1);
     EXPECT_EQ(popup->buyType(), 2);
     EXPECT_FALSE(strip->isVisible());
 }
@@ -539,7 +539,7 @@ TEST_F(TableEffectsTest, GoShopAndGiftNotice) {
     harness.advanceFrames(2);
     auto* popup = onTable<QuickBuyLayer>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->packDot(), 1);
+    EXPECT_EQ(popup->buyDot(), 1);
     EXPECT_EQ(popup->buyType(), 1);
     popup->removeFromParent();
 
