@@ -4,6 +4,8 @@
 #include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 #include "shop/QuickBuyLayer.h"
 #include "support/TableFixture.h"
 #include "table/Bankruptcy.h"
@@ -550,4 +552,56 @@ TEST_F(TableEffectsTest, GoShopAndGiftNotice) {
     harness.advanceSeconds(0.3);
     EXPECT_EQ(spriteOf(table(), "gameRunning/sign.png"), nullptr);
     EXPECT_TRUE(sentWithin<Req_S_PDK_NOAD>(509));
+}
+
+// The strip follows a drag and stops with its edge on the visible border; a touch off the strip,
+// or on a hidden strip, is left to the table.
+TEST_F(TableEffectsTest, CardCounterDrag) {
+    enterTable();
+    table()->addNoAd(table()->playedCount());
+    NoAd* strip = table()->cardCounterPanel();
+    ASSERT_NE(strip, nullptr);
+    const engine::Size size = strip->getChildByTag(NoAd::kStripTag)->getContentSize();
+    const engine::Vec2 start = strip->getPosition();
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    auto view = [](engine::Vec2 gl) { return engine::Vec2(gl.x, 480 - gl.y); };
+    const engine::Vec2 from = view(start);
+    touches->touchBegan(1, from.x, from.y);
+    touches->touchMoved(1, from.x - 100, from.y + 20);
+    EXPECT_EQ(strip->getPosition(), start + engine::Vec2(-100, -20));
+    touches->touchMoved(1, 2000, 2000);
+    touches->touchEnded(1, 2000, 2000);
+    EXPECT_EQ(strip->getPosition(), engine::Vec2(800 - size.width / 2, size.height / 2));
+
+    engine::RefPtr<engine::Touch> off(engine::Touch::create(2, view(engine::Vec2(100, 300))));
+    EXPECT_FALSE(strip->touchBegan(off.get(), nullptr));
+    engine::RefPtr<engine::Touch> on(engine::Touch::create(3, view(strip->getPosition())));
+    EXPECT_TRUE(strip->touchBegan(on.get(), nullptr));
+    strip->touchEnded(on.get(), nullptr);
+    strip->setVisible(false);
+    EXPECT_FALSE(strip->touchBegan(on.get(), nullptr));
+}
+
+// Cancel and close only remove the relief notice.
+TEST_F(TableEffectsTest, ReliefCancelAndClose) {
+    enterTable();
+    for (const char* image : {"321t/c.png", "gameOver/close.png"}) {
+        SCOPED_TRACE(image);
+        dealAndStart(cards::hand(kOwnHand), 0);
+        push({reliefFrame(1, 3, 2000)});
+        push({resultFrame({{login.userId, 2400, -100, 0, 0, {}}, {kRight, 3000, 50, 3, 0, {}}, {kLeft, 3000, 50, 3, 0, {}}})});
+        ASSERT_TRUE(framesUntil([this] { return onTable<Bankruptcy>() != nullptr; }, 300));
+        Bankruptcy* notice = onTable<Bankruptcy>();
+        engine::Node* button = findNode(notice, [&](engine::Node* n) {
+            return dynamic_cast<engine::MenuItem*>(n) && !n->getChildren().empty() && n->getChildren().front()->describe() == image;
+        });
+        ASSERT_NE(button, nullptr) << harness.dump();
+        ASSERT_TRUE(harness.tap(button));
+        harness.advanceFrames(2);
+        EXPECT_EQ(onTable<Bankruptcy>(), nullptr);
+        EXPECT_EQ(onTable<QuickBuyLayer>(), nullptr);
+        EXPECT_NE(table()->resultPanel(), nullptr);
+        table()->removeGameOverLayer();
+        harness.advanceSeconds(0.5);
+    }
 }
