@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 using testsupport::ClientHarness;
 using testsupport::FakeGameServer;
@@ -184,7 +185,11 @@ TEST_F(TablePopupsTest, HelpClockBannerAndChatButton) {
 
     {
         engine::ScopedClockOverride clock(engine::WallTime{9 * 3600 + 5 * 60 + 33, 0});
-        harness.advanceSeconds(60.1);
+        // A minute in steps, so that the heartbeat answers keep the session.
+        for (int step = 0; step < 12; ++step) {
+            harness.advanceSeconds(5.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         engine::Node* label = findNode(table(), [](engine::Node* n) {
             auto* atlas = dynamic_cast<engine::LabelAtlas*>(n);
             return atlas && atlas->getString() == "09:05";
