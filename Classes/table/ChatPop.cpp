@@ -164,9 +164,10 @@ engine::Layer* ChatPop::createChatLayer(float x, float y) {
     return layer;
 }
 
-void ChatPop::tableExited() {
-    chatview = nullptr;
-    releasePanel();
+void ChatPop::tableExited(const engine::Node* table) {
+    // A table built while this one leaves keeps its own bubble layer and panel.
+    if (chatview && chatview->getParent() == table) chatview = nullptr;
+    if (chatPopInstance && (!chatPopInstance->getParent() || chatPopInstance->getParent() == table)) releasePanel();
 }
 
 std::deque<chatinfo>& ChatPop::getChatQueue() {
@@ -405,7 +406,6 @@ void ChatPop::touchEnded(engine::Touch* touch, engine::Event*) {
     if (hitOn(ccbNode->getChildByTag(kPhraseTab), location)) return;
     const engine::Vec2 content = currentView->getContainer()->convertToNodeSpace(location);
     if (content.x < 1 || content.x >= 800 || content.y < 1 || content.y >= 400) return;
-    if (location.y > currentView->getPositionY() + currentView->getViewSize().height) return;
     const int row = static_cast<int>((400 - content.y) / 51);
     const int index = 2 * row + (content.x > 400 ? 1 : 0);
     if (index > 9 || !textField) return;

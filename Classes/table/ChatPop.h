@@ -42,7 +42,7 @@ public:
     // A new bubble layer for the current table, the size of the window.
     static engine::Layer* createChatLayer(float x, float y);
     // The table left the stage: its bubble layer and panel are gone.
-    static void tableExited();
+    static void tableExited(const engine::Node* table);
 
     // The history, created on first use and kept for the run.
     static std::deque<chatinfo>& getChatQueue();

@@ -306,7 +306,7 @@ void GameRunning::onExit() {
     unschedule(&GameRunning::updateTime);
     unschedule(&GameRunning::gameHelpTimer);
     unschedule(&GameRunning::tableUpdate);
-    ChatPop::tableExited();
+    ChatPop::tableExited(this);
     GlobalRadio::ReleaseRadioLayerForGameRun();
     GlobalRadio::set_scene_flag(1);
     freePrepareTimer();

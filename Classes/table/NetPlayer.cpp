@@ -136,7 +136,7 @@ void NetPlayer::setPlayerInfo(const playerInfo* player) {
     }
     buildProfile();
     buildAssets();
-    setHeadMenu(kProfilePage - 1);
+    setHeadMenu(0);
 }
 
 void NetPlayer::setHeadMenu(int selected) {
