@@ -179,18 +179,19 @@ void ChargeDialog::fieldTouch(const Field& field, CursorTextField* textField, co
     taken = field.tapTaken;
 }
 
-bool ChargeDialog::touchBegan(engine::Touch* touch, engine::Event*) {
+bool ChargeDialog::touchBegan(engine::Touch* touch, engine::Event* event) {
     if (addType == 1 && touchInside(touch, widget("backbut"))) {
         back();
         return true;
     }
-    if (touchInside(touch, widget("okbut"), 4) || touchInside(touch, widget("cancelbut"), 4)) return listOpen();
+    if (touchInside(touch, widget("okbut"), 4) || touchInside(touch, widget("cancelbut"), 4))
+        return listOpen() || offerToWidgets(touch, event);
     if (ownTouch(touch)) return true;
     bool taken = false;
     fieldTouch(form.card, cardField, touch, taken);
     fieldTouch(form.password, passwordField, touch, taken);
     fieldTouch(form.amount, amountField, touch, taken);
-    return taken;
+    return taken || offerToWidgets(touch, event);
 }
 
 void ChargeDialog::confirm(engine::Ref*) {

@@ -309,8 +309,17 @@ void ChargeFirst::keyBackClicked() {
     backAction(nullptr);
 }
 
-bool ChargeFirst::touchBegan(engine::Touch* touch, engine::Event*) {
-    return addType == 1 && touchInside(touch, widget("backbut"));
+bool ChargeFirst::touchBegan(engine::Touch* touch, engine::Event* event) {
+    if (addType != 1) return false;
+    backTouch = touchInside(touch, widget("backbut"));
+    return backTouch || offerToWidgets(touch, event);
 }
 
-void ChargeFirst::touchEnded(engine::Touch*, engine::Event*) { backAction(nullptr); }
+void ChargeFirst::touchEnded(engine::Touch* touch, engine::Event* event) {
+    if (!backTouch) {
+        ChargeScreen::touchEnded(touch, event);
+        return;
+    }
+    backTouch = false;
+    backAction(nullptr);
+}

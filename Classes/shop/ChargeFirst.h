@@ -63,4 +63,5 @@ private:
 
     int backPressed = 0;
     bool pushed = false;
+    bool backTouch = false;  // an embedded hub's touch that began on its back button
 };

@@ -91,8 +91,9 @@ void ChargeHuafei::payButton(engine::Ref* sender) {
                    ShoppingFeelogic::GetFeeObject()->goods_id);
 }
 
-bool ChargeHuafei::touchBegan(engine::Touch* touch, engine::Event*) {
-    if (addType != 1 || !touchInside(touch, widget("backbut"))) return false;
+bool ChargeHuafei::touchBegan(engine::Touch* touch, engine::Event* event) {
+    if (addType != 1) return false;
+    if (!touchInside(touch, widget("backbut"))) return offerToWidgets(touch, event);
     backToHub();
     return true;
 }

@@ -69,3 +69,25 @@ void ChargeScreen::backToHub() {
     setTouchEnabled(false);
     engine::Director::getInstance()->replaceScene(ChargeFirst::scene2());
 }
+
+bool ChargeScreen::offerToWidgets(engine::Touch* touch, engine::Event* event) {
+    widgetTouch = addType == 1 && widgets && widgets->touchBegan(touch, event);
+    return widgetTouch;
+}
+
+void ChargeScreen::touchMoved(engine::Touch* touch, engine::Event* event) {
+    if (widgetTouch && widgets) widgets->touchMoved(touch, event);
+}
+
+void ChargeScreen::touchEnded(engine::Touch* touch, engine::Event* event) {
+    if (!widgetTouch || widgets == nullptr) return;
+    widgetTouch = false;
+    engine::RefPtr<ChargeScreen> keep(this);
+    widgets->touchEnded(touch, event);
+}
+
+void ChargeScreen::touchCancelled(engine::Touch* touch, engine::Event* event) {
+    if (!widgetTouch || widgets == nullptr) return;
+    widgetTouch = false;
+    widgets->touchCancelled(touch, event);
+}

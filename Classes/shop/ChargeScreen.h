@@ -25,6 +25,10 @@ public:
     void setAddType(int type) { addType = type; }
     int getAddType() const { return addType; }
 
+    void touchMoved(engine::Touch* touch, engine::Event* event) override;
+    void touchEnded(engine::Touch* touch, engine::Event* event) override;
+    void touchCancelled(engine::Touch* touch, engine::Event* event) override;
+
 protected:
     // Loads the layout into the screen's widget layer (which is reset first); false when it fails.
     bool loadLayout(const std::string& fileName);
@@ -38,6 +42,9 @@ protected:
     static void followVisibleOrigin(engine::Widget* widget, bool towardsOrigin);
     // The touch begins strictly inside the widget's rectangle (position +- half of size + grow).
     static bool touchInside(const engine::Touch* touch, const engine::Widget* widget, float grow = 0);
+    // Embedded, a touch the screen's own rules leave goes to its widgets first (the covered
+    // screen's menus lie above the widget layer's priority); true when a widget claims it.
+    bool offerToWidgets(engine::Touch* touch, engine::Event* event);
     // Embedded: the widget layer is emptied, `replacement` (an embedded screen) takes this
     // screen's place on the parent and this screen leaves.
     void handOverEmbedded(ChargeScreen* replacement);
@@ -46,4 +53,5 @@ protected:
 
     engine::WidgetLayer* widgets = nullptr;
     int addType = 0;
+    bool widgetTouch = false;  // the claimed touch belongs to the widgets
 };

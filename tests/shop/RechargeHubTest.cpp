@@ -2,6 +2,7 @@
 
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "engine/Menu.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Widget.h"
 #include "engine/WidgetButton.h"
@@ -161,23 +162,44 @@ TEST_F(RechargeHub, ExchangeTipButtonsAndTheBackKey) {
     EXPECT_TRUE(showsNext<MainFaceNew>());  // "取消"
 }
 
-// Embedded over another screen, the hub claims only touches on its back button, which removes it.
-TEST_F(RechargeHub, EmbeddedHubTakesOnlyItsBackButton) {
-    engine::Node* lobby = sceneLayerOf<MainFaceNew>();
+// Embedded over another screen the hub's back button removes it, and its widgets take their
+// touches before the covered screen's menus.
+TEST_F(RechargeHub, EmbeddedHubButtonsWorkOverTheCoveredScreen) {
+    engine::Scene* scene = MainFaceNew::createScene();
+    engine::Director::getInstance()->replaceScene(scene);
+    framesUntil([scene] { return engine::Director::getInstance()->getRunningScene() == scene; }, 10);
+    auto* lobby = sceneLayerOf<MainFaceNew>();
     ASSERT_NE(lobby, nullptr);
-    ChargeFirst* hub = ChargeFirst::create();
-    hub->setAddType(1);
-    lobby->addChild(hub, ChargeFirst::kEmbeddedZOrder, ChargeFirst::kEmbeddedTag);
+    int coveredTaps = 0;  // a menu of the covered screen over the whole window
+    engine::MenuItem* cover = engine::MenuItem::create([&coveredTaps](engine::Ref*) { ++coveredTaps; });
+    cover->setContentSize(engine::Size(800, 480));
+    cover->setPosition(400, 240);
+    engine::Menu* menu = engine::Menu::create({cover});
+    menu->setPosition(0, 0);
+    lobby->addChild(menu, 50);
+    const auto embed = [lobby] {
+        ChargeFirst* hub = ChargeFirst::create();
+        hub->setAddType(1);
+        lobby->addChild(hub, ChargeFirst::kEmbeddedZOrder, ChargeFirst::kEmbeddedTag);
+        return hub;
+    };
+    ChargeFirst::setEntryType(1);
+    ChargeFirst* hub = embed();
     harness.advanceSeconds(0.3);
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-    EXPECT_FALSE(hub->touchBegan(nullptr, nullptr));
-    ASSERT_TRUE(tapWidget(hub, "huafeibut"));  // not claimed by the hub
-    harness.advanceFrames(1);
-    EXPECT_EQ(lobby->getChildByTag(ChargeFirst::kEmbeddedTag), hub);
-    EXPECT_EQ(touches->activeTouchCount(), 0u);
+    fee()->goods_id = "005";
     ASSERT_TRUE(tapWidget(hub, "backbut"));
     harness.advanceFrames(1);
     EXPECT_EQ(lobby->getChildByTag(ChargeFirst::kEmbeddedTag), nullptr);
+    EXPECT_EQ(sceneLayerOf<MainFaceNew>(), lobby);
+    EXPECT_EQ(fee()->goods_id, "000");
+
+    hub = embed();
+    harness.advanceSeconds(0.3);
+    ASSERT_TRUE(tapWidget(hub, "huafeibut"));
+    harness.advanceFrames(1);
+    EXPECT_NE(dynamic_cast<ChargeHuafei*>(lobby->getChildByTag(ChargeFirst::kEmbeddedTag)), nullptr);
+    EXPECT_EQ(sceneLayerOf<MainFaceNew>(), lobby);
+    EXPECT_EQ(coveredTaps, 0);
 }
 
 // The SMS screen offers 6, 8 and 10 yuan, else 4, else 2; a button pays its amount.
