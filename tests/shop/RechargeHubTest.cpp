@@ -140,6 +140,21 @@ TEST_F(RechargeHub, BackFollowsTheEntryType) {
     EXPECT_TRUE(showsNext<FruitMachine>());
 }
 
+// A hub pushed over the lobby for a purchase goes back to the shop without leaving the lobby
+// beneath it on the stack.
+TEST_F(RechargeHub, PushedHubLeavesTheStackAsItFoundIt) {
+    const std::size_t scenes = engine::Director::getInstance()->getSceneCount();
+    ChargeFirst::setEntryType(0);
+    engine::Director::getInstance()->pushScene(ChargeFirst::scene2());
+    ASSERT_TRUE(showsNext<ChargeFirst>());
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), scenes + 1);
+    harness.advanceSeconds(0.3);
+    harness.pressBack();
+    framesUntil([this] { return sceneLayerOf<NewShopScene>() != nullptr; }, 10);
+    EXPECT_NE(sceneLayerOf<NewShopScene>(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), scenes);
+}
+
 // With ingots, back at entry type 1 asks first; the back key only closes the tip.
 TEST_F(RechargeHub, ExchangeTipButtonsAndTheBackKey) {
     record().ingot = 8;
