@@ -32,6 +32,8 @@
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
+#include "shop/ChargeFirst.h"
+#include "shop/NewShopScene.h"
 #include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
 #include "social/NetInfomation.h"
@@ -83,6 +85,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installSessionLinks();
     ShoppingFeelogic::installPaymentEntry();
     installLobbyLinks();
+    installShopLinks();
     director->runWithScene(HelloScene::scene());
     return true;
 }
@@ -154,4 +157,20 @@ void AppDelegate::installLobbyLinks() {
     };
     JavaCallbacks::setHeadImageUpdatedHandler([](const std::string& id) { NetInfomation::callbackUpdateHead(id); });
     JavaCallbacks::setOutsidePageFinishedHandler([] { gameData::sharedGameData()->isInTwoPage = false; });
+}
+
+void AppDelegate::installShopLinks() {
+    ShopLinks& shop = ShopLinks::get();
+    shop.updateShop = [] { NewShopScene::updateUi(); };
+    shop.setPawnCounts = [](int cars, int houses, int planes) { NewShopScene::setPawnCounts(cars, houses, planes); };
+    shop.openEmbeddedRechargeHub = [](engine::Node* table) {
+        if (ChargeFirst* hub = ChargeFirst::create()) {
+            hub->setAddType(1);
+            table->addChild(hub, ChargeFirst::kEmbeddedZOrder, ChargeFirst::kEmbeddedTag);
+        }
+    };
+    shop.openRechargeHub = [] {
+        ChargeFirst::setEntryType(1);
+        engine::Director::getInstance()->replaceScene(ChargeFirst::scene2());
+    };
 }

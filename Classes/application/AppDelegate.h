@@ -36,6 +36,8 @@ public:
     // The lobby's entries in the account and shop links and its handlers of the host's page and
     // volume reports; run at launch.
     static void installLobbyLinks();
+    // The payment object's refreshes of the shop page and its openings of the recharge hub.
+    static void installShopLinks();
     // Installs the screens' entries of the session links (launch does it; so do screen tests
     // that run without a launch).
     static void installSessionLinks();

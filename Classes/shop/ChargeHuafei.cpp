@@ -1,12 +1,18 @@
 #include "shop/ChargeHuafei.h"
 
 #include "core/NetDataManagement.h"
+#include "core/Util.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/WidgetButton.h"
 #include "platform/JavaHost.h"
 #include "shop/ShoppingFeelogic.h"
 #include "widgets/Alert.h"
 #include "widgets/LayerHeightPriority.h"
 
+#include <iterator>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -15,6 +21,8 @@ constexpr const char* kPriceListSignature = "(II)Ljava/lang/String;";
 constexpr const char* kSmsPayMethod = "FeeTypeHuafei";
 constexpr const char* kSmsPaySignature = "(Ljava/lang/String;II)V";
 constexpr int kListPrice = 2;
+constexpr const char* kLayout = "Chargehuafei.Json";
+constexpr const char* kPriceButtons[] = {"chargebut1", "chargebut2", "chargebut3", "chargebut4"};
 
 bool offers(const std::string& list, int yuan) { return list.find(std::to_string(yuan * 100)) != std::string::npos; }
 
@@ -28,6 +36,66 @@ ChargeHuafei* ChargeHuafei::create() {
     }
     delete layer;
     return nullptr;
+}
+
+engine::Scene* ChargeHuafei::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ChargeHuafei* screen = create()) scene->addChild(screen);
+    return scene;
+}
+
+void ChargeHuafei::onEnter() {
+    ChargeScreen::onEnter();
+    if (!built) buildScreen();
+}
+
+void ChargeHuafei::buildScreen() {
+    built = true;
+    setKeypadEnabled(true);
+    setTouchMode(TouchMode::OneByOne);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    if (!loadLayout(kLayout)) return;
+    if (engine::Widget* back = widget("backbut")) {
+        followVisibleOrigin(back, true);
+        back->addReleaseEvent(this, &ChargeHuafei::backButton);
+    }
+    const std::string list = getPriceList();
+    std::vector<int> prices;
+    if (listState(list) == kNotOffered) {
+        for (int yuan : {6, 8, 10}) {
+            if (offers(list, yuan)) prices.push_back(yuan);
+        }
+        if (prices.empty() && offers(list, 4)) prices.push_back(4);
+        if (prices.empty() && offers(list, 2)) prices.push_back(2);
+    }
+    for (std::size_t i = 0; i < std::size(kPriceButtons); ++i) {
+        auto* button = widgetOf<engine::WidgetButton>(kPriceButtons[i]);
+        if (button == nullptr) continue;
+        if (i < prices.size()) {
+            button->setTag(prices[i] * 100);
+            button->setTitleText(Util::a2u("充值" + std::to_string(prices[i]) + "元"));
+            button->addReleaseEvent(this, &ChargeHuafei::payButton);
+        } else {
+            button->setVisible(false);
+            button->setTouchEnabled(false);
+        }
+    }
+    if (engine::Widget* none = widget("defaulttext")) none->setVisible(prices.empty());
+}
+
+void ChargeHuafei::payButton(engine::Ref* sender) {
+    auto* button = dynamic_cast<engine::Widget*>(sender);
+    if (button == nullptr) return;
+    FeeNativeEntry(button->getTag() / 100, NetDataManagement::shareDateMange()->selfUserId,
+                   ShoppingFeelogic::GetFeeObject()->goods_id);
+}
+
+bool ChargeHuafei::touchBegan(engine::Touch* touch, engine::Event* event) {
+    if (addType != 1) return false;
+    if (!touchInside(touch, widget("backbut"))) return offerToWidgets(touch, event);
+    backToHub();
+    return true;
 }
 
 std::string ChargeHuafei::getPriceList() {

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "shop/ChargeScreen.h"
 
 #include <string>
 
 class ALertCustomNewDelegate;
 
+namespace engine {
+class Ref;
+class Scene;
+}  // namespace engine
+
 // Carrier billing: asks the host app which SMS prices the carrier charges and starts SMS payments
-// for a goods code. Screens build a temporary object for these operations. Main thread only.
-class ChargeHuafei : public engine::Layer {
+// for a goods code; screens build a temporary object for these operations. On stage it is the
+// recharge hub's SMS screen: one button per SMS price offered. Main thread only.
+class ChargeHuafei : public ChargeScreen {
 public:
     // Results of the channel checks besides 1 (the price itself) and a fallback price x 100.
     static constexpr int kOffered = 1;
@@ -19,6 +25,8 @@ public:
     static constexpr int kNotOffered = -4;
 
     static ChargeHuafei* create();
+    // A new scene holding a new SMS screen.
+    static engine::Scene* scene();
 
     // The carrier's SMS price list (prices x 100 as decimal text) or one of the state words; empty
     // when the host has no such method.
@@ -41,10 +49,21 @@ public:
                   const std::string& code8, const std::string& code2, ALertCustomNewDelegate* delegate,
                   engine::Node* parent, int tag, int unused);
 
+    // The SMS screen is built when it first enters the stage (a temporary object never does).
+    void onEnter() override;
+    void keyBackClicked() override { backToHub(); }
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
     ChargeHuafei() = default;
+    void buildScreen();
+    void payButton(engine::Ref* sender);
+    void backButton(engine::Ref*) { backToHub(); }
+
     // The state of a list that names one, else kNotOffered.
     static int listState(const std::string& list);
     bool payOrAlert(int yuan, int check, const std::string* codes, const int* prices, int count,
                     ALertCustomNewDelegate* delegate, engine::Node* parent, int tag);
+
+    bool built = false;
 };

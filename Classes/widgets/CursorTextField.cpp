@@ -94,12 +94,24 @@ std::string CursorTextField::cutToLimit(const std::string& text) const {
 
 void CursorTextField::setString(const std::string& text) {
     shownText = text;
-    TextFieldTTF::setString(text);
-    moveCursorAfterText();
+    showShownText();
+}
+
+void CursorTextField::setMasked(bool mask) {
+    masked = mask;
+    showShownText();
 }
 
 void CursorTextField::showShownText() {
-    TextFieldTTF::setString(shownText);
+    if (!masked) {
+        TextFieldTTF::setString(shownText);
+    } else {
+        std::string stars;
+        for (std::size_t at = 0; at < shownText.size(); at += engine::FontMetrics::characterLength(shownText, at)) {
+            stars += '*';
+        }
+        TextFieldTTF::setString(stars);
+    }
     moveCursorAfterText();
 }
 

@@ -60,6 +60,8 @@ public:
     bool isInTextField(const engine::Touch* touch) const;
 
     void setColorE(engine::Color3B colour) { setColor(colour); }
+    // Masked: every character shows as '*' (a password); the texts themselves stay as typed.
+    void setMasked(bool masked);
     // Typed text black from now on, unless a colour mode is set already.
     void setColorExt();
     // Colour mode 1 (black) or 2 (white) when none is set; anything else is ignored.
@@ -112,4 +114,5 @@ private:
     engine::Size touchRectSize;
     int fieldTouchPriority = kDefaultTouchPriority;
     int colorMode = 0;
+    bool masked = false;
 };

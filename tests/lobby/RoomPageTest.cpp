@@ -83,6 +83,8 @@ TEST_F(RoomPage, TilesEnterTipOrOffer) {
     auto* popup = dynamic_cast<QuickBuyLayer*>(page->getChildByTag(MainFaceNew::kQuickBuyTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Util::a2u(popup->content()), "您的金币不足以进入该房间，");
+    ASSERT_TRUE(tap("gameOver/close.png"));  // the popup's offer is modal; its close button closes the popup
+    harness.advanceFrames(1);
 
     ASSERT_TRUE(tap("mainSub/bsc_26.png"));  // back
     EXPECT_EQ(GlobalRadio::sceneFlag(), 1);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shop/ChargeDialog.h"
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// The China Mobile prepaid-card dialog.
+class ChargeYidong : public ChargeDialog {
+public:
+    // Null when initialisation fails.
+    static ChargeYidong* create();
+    static engine::Scene* scene();
+    // Hands the card payment to the host app.
+    static void FeeNativeEntry(int amount, int userId, const std::string& cardNumber, const std::string& password,
+                               const std::string& goodsCode);
+
+private:
+    ChargeYidong();
+    void pay(int amount, const std::string& cardNumber, const std::string& password) override;
+};
