@@ -4,6 +4,7 @@
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
+#include "table/ShakeAction.h"
 #include "tournament/PlaygroundLayer.h"
 #include "tournament/PlaygroundManage.h"
 #include "tournament/PlaygroundRank.h"
@@ -165,8 +167,11 @@ void ClosingLayer::addAward(float) {
     stamp->setPosition(390, 99);
     stamp->setScale(2.0f);
     awardImage->addChild(stamp);
-    stamp->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 2.1f), engine::ScaleTo::create(0.1f, 1.0f)));
+    stamp->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 2.1f), engine::ScaleTo::create(0.1f, 1.0f),
+                                              engine::CallFunc::create(this, &ClosingLayer::shakePanel)));
 }
+
+void ClosingLayer::shakePanel() { runAction(ShakeAction::create(0.2f, 10)); }
 
 engine::Node* ClosingLayer::addPanel() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();

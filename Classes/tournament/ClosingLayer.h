@@ -59,6 +59,8 @@ public:
 private:
     ClosingLayer();
     bool init(int panelType);
+    // The stamp's last step: the whole panel shakes.
+    void shakePanel();
     void buildResult(engine::Menu* menu);
     void buildWaiting(engine::Menu* menu);
     void buildEliminated(engine::Menu* menu);

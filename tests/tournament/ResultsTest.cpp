@@ -144,8 +144,14 @@ TEST_F(Results, TheResultAddsTheRanksPrizesAndShares) {
     engine::Node* stamp = findIn(award, "playground/jz.png");
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(stamp->getPosition(), engine::Vec2(390, 99));
-    harness.advanceSeconds(0.3);
+    const engine::Vec2 panelAt = result->getPosition();
+    harness.advanceSeconds(0.2);
     EXPECT_FLOAT_EQ(stamp->getScale(), 1.0f);
+    // Then the panel shakes for 0.2 s and ends where it was.
+    EXPECT_EQ(result->numberOfRunningActions(), 1u);
+    harness.advanceSeconds(0.3);
+    EXPECT_EQ(result->numberOfRunningActions(), 0u);
+    EXPECT_EQ(result->getPosition(), panelAt);
 
     harness.host().clearCalls();
     ASSERT_TRUE(tapIn(result, "分享"));
