@@ -65,7 +65,7 @@ bool TableRebuild::initWithReconnection(GameRunning& table, const S_PDK_VIEWUSER
     }
     restorePlay(table, snapshot);
     table.addChatEntry();
-    table.refreshTaskState();
+    table.updateGameInTaskState();
     table.setGameState(snapshot.state(), true);
 
     Global::playMusic("sound/public/background2.ogg", true);
