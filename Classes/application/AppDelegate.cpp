@@ -123,6 +123,7 @@ void AppDelegate::installSessionLinks() {
     links.tableScene = [](const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
         return GameRunning::sceneWithReconnection(snapshot);
     };
+    links.rebuildTable = [](const S_PDK_VIEWUSERINFOFORBREAK& snapshot) { GameRunning::rebuildTable(snapshot); };
     links.quickSeat = [](unsigned coins) { MainFaceNew::gotoGameRoomMatch(coins); };
     links.tournamentWaitingPanelOpen = [] { return ClosingLayer::waitingPanelOpen(); };
     links.setTournamentIndex = [](int index) { PlaygroundManage::sharedPlayGroundManage()->selectIndex = index; };

@@ -47,6 +47,7 @@
 #include "table/NetPlayer.h"
 #include "table/NoAd.h"
 #include "table/ShakeAction.h"
+#include "table/TableRebuild.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
@@ -178,13 +179,26 @@ engine::Scene* GameRunning::scene() {
 
 engine::Scene* GameRunning::sceneWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
     engine::Scene* scene = engine::Scene::create();
-    if (GameRunning* layer = create()) {
-        layer->snapshot_ = snapshot;
-        game()->turnTime = static_cast<int>(snapshot.card_time());  // the build reset it
-        scene->addChild(layer, 0, kTag);
-    }
+    if (!scene) return nullptr;
+    if (GameRunning* layer = createWithReconnection(snapshot)) scene->addChild(layer, 0, kTag);
     return scene;
 }
+
+GameRunning* GameRunning::createWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
+    auto* layer = new (std::nothrow) GameRunning();
+    if (layer && layer->initWithReconnection(snapshot)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool GameRunning::initWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
+    return TableRebuild::initWithReconnection(*this, snapshot);
+}
+
+void GameRunning::rebuildTable(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) { TableRebuild::rebuildTable(snapshot); }
 
 GameRunning* GameRunning::running() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -226,19 +240,44 @@ void GameRunning::takeSeating(const Ans_S_PDK_HOME_USERDOWN& answer) {
     }
 }
 
+bool GameRunning::takeNewAccountFlag() {
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    if (!store->isNewAccount) return false;
+    game()->newAccountTable = true;
+    game()->newAccountTable2 = true;
+    store->isNewAccount = false;
+    return true;
+}
+
 bool GameRunning::init() {
     if (!engine::Layer::init()) return false;
     MyLog("init", "start", 0);
     installShopLinks();
     gameData* state = game();
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    if (store->isNewAccount) {
-        state->newAccountTable = true;
-        state->newAccountTable2 = true;
-        store->isNewAccount = false;
-    }
+    takeNewAccountFlag();
     state->turnTime = 30;
     playedCount_.fill(0);
+    if (!buildTable()) return false;
+    addChatEntry();
+    oneStartGame(0);
+
+    schedule(&GameRunning::updateTime, 60);
+    schedule(&GameRunning::tableUpdate, kTick);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    setGameState(g_s_prepare);
+    scheduleOnce(&GameRunning::addPromptInfo, 0.5f);
+    if (!state->inTournament && own()) prepareTimer3();
+
+    Global::playMusic("sound/public/background2.ogg", true);
+    platform::Analytics::endTimedEvent("halltogame", "mainfacenew");
+    platform::Analytics::beginTimedEvent("gametohall", "scene", {{"scene", "GameRunning"}});
+    MyLog("init", "end bRet =", 1);
+    return true;
+}
+
+bool GameRunning::buildTable() {
+    gameData* state = game();
     engine::TextureCache::getInstance()->removeUnusedTextures();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gameRunning/poker.plist");
 
@@ -255,6 +294,10 @@ bool GameRunning::init() {
     lowestScore_ = state->roomBaseStake;
     state->gameState = g_s_none;
     state->bidMode = 1;
+    if (state->standAlone) {
+        robots_.initUserInfo();
+        robots_.shuffle();
+    }
 
     spacing_ = static_cast<int>(engine::Director::getInstance()->getWinSize().width - 2 * origin().x - 100) / 15;
 
@@ -274,21 +317,6 @@ bool GameRunning::init() {
     handNode_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     handNode_->setPosition(window.width / 2, origin().y + kHandY);
     addChild(handNode_, 1);
-    addChatEntry();
-    oneStartGame(0);
-
-    schedule(&GameRunning::updateTime, 60);
-    schedule(&GameRunning::tableUpdate, kTick);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-    setGameState(g_s_prepare);
-    scheduleOnce(&GameRunning::addPromptInfo, 0.5f);
-    if (!state->inTournament && own()) prepareTimer3();
-
-    Global::playMusic("sound/public/background2.ogg", true);
-    platform::Analytics::endTimedEvent("halltogame", "mainfacenew");
-    platform::Analytics::beginTimedEvent("gametohall", "scene", {{"scene", "GameRunning"}});
-    MyLog("init", "end bRet =", 1);
     return true;
 }
 
@@ -345,6 +373,7 @@ playerInfo* GameRunning::seatByUser(int userId) const {
 }
 
 void GameRunning::tableUpdate(float dt) {
+    robots_.gameAI(dt);
     gameNetworkDateUpdate(dt);
     gameUpdate(dt);
 }
@@ -386,6 +415,10 @@ void GameRunning::gameUpdate(float dt) {
             break;
         }
         case g_s_play:
+            if (state->standAlone) {
+                standAloneHandEnd();
+                break;
+            }
             for (engine::Ref* object : *state->players) {
                 if (static_cast<playerInfo*>(object)->pokerNum == 0) {
                     setGameState(g_s_waitOver);
@@ -401,6 +434,16 @@ void GameRunning::gameUpdate(float dt) {
             }
             break;
         default: break;
+    }
+}
+
+void GameRunning::standAloneHandEnd() {
+    for (engine::Ref* object : *game()->players) {
+        if (static_cast<playerInfo*>(object)->hand.empty()) {
+            robots_.settleHand();
+            setGameState(g_s_over);
+            return;
+        }
     }
 }
 
@@ -484,11 +527,16 @@ void GameRunning::enterState(int state, bool restore) {
         case g_s_deal:
             mysetOpacity(102);
             dealStart_ = engine::Clock::now().seconds;
+            if (data->standAlone) {
+                robots_.shuffle();
+                robots_.Deal();
+            }
             dealPhase_ = 0;
             stateTimer_ = 0.23f;
             robotTimer_ = 1.5f;
             break;
         case g_s_double:
+            if (data->standAlone) data->waitTime = 10.0f;
             if (dealStart_ > 100) dealStart_ = engine::Clock::now().seconds - dealStart_;
             stateTimer_ = 1.5f;
             if (odds_ != data->maxDouble) addDoubleSprite();
@@ -506,7 +554,10 @@ void GameRunning::enterState(int state, bool restore) {
             playerInfo* mover = nullptr;
             for (engine::Ref* object : *data->players) {
                 auto* player = static_cast<playerInfo*>(object);
-                if (player->state == p_s_play) {
+                const bool leads = data->standAlone
+                                       ? std::find(player->hand.begin(), player->hand.end(), _Poker(3, 3)) != player->hand.end()
+                                       : player->state == p_s_play;
+                if (leads) {
                     mover = player;
                     break;
                 }
@@ -520,6 +571,7 @@ void GameRunning::enterState(int state, bool restore) {
                 canPlay_ = true;
                 if (mover == own()) addPlayCardSprite();
             }
+            if (data->standAlone) setLabelText(mover->seatWidgets[kCardCount], twoDigits(mover->pokerNum));
             MyLog("setGameStart g_s_play", "2222", 0);
             if (turnClock_) {
                 turnClock_->setPosition(mover);
@@ -939,6 +991,7 @@ int GameRunning::playCard(playerInfo* player, bool& singleRuleBroken) {
         }
         return 0;
     }
+    if (game()->standAlone && verdict.type == CT_BOMB) robots_.playCardBombEffect(player);
     clearDesk();
     deskPlayer_ = nullptr;
     playCardEffects(player, verdict.cards, verdict.type, verdict.key);

@@ -3,12 +3,15 @@
 #include "engine/Layer.h"
 #include "table/HintEngine.h"
 #include "table/LoadingDelegate.h"
+#include "table/TableRobots.h"
 #include "widgets/ALertCustomNewDelegate.h"
 #include "widgets/CoinDropAnimationDelegate.h"
 #include "ted.pb.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class LabelAtlas;
@@ -82,8 +85,13 @@ public:
     static GameRunning* create();
     // A new scene holding a new table layer (tag 1001); null when either cannot be made.
     static engine::Scene* scene();
-    // A bare table until the rebuild from the snapshot lands.
+    // A new scene holding a table built from a reconnect snapshot; the scene alone when the
+    // table cannot be built, null when the scene cannot be made.
     static engine::Scene* sceneWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+    static GameRunning* createWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+    bool initWithReconnection(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
+    // The running table rebuilt in place from a snapshot that arrived during a reconnection.
+    static void rebuildTable(const S_PDK_VIEWUSERINFOFORBREAK& snapshot);
     // The running scene's table layer, or null.
     static GameRunning* running();
 
@@ -128,7 +136,6 @@ public:
     bool selectPoker(engine::Vec2 point, int mode);
     void chageHeadImageToTrusteeshipImage(playerInfo* player);
 
-    const S_PDK_VIEWUSERINFOFORBREAK& snapshot() const { return snapshot_; }
     // Read by tests and the benchmark.
     engine::Node* handNode() const { return handNode_; }
     int spacing() const { return spacing_; }
@@ -189,8 +196,12 @@ public:
 
 private:
     friend class GameOverLayer;
+    friend class TableRobots;
+    friend class TableRebuild;
 
     // Building.
+    bool takeNewAccountFlag();
+    bool buildTable();
     void initBackdrop();
     void addToolbar();
     void addTopLabels();
@@ -218,6 +229,7 @@ private:
     // State machine.
     void tableUpdate(float dt);
     void gameUpdate(float dt);
+    void standAloneHandEnd();
     void gameNetworkDateUpdate(float dt);
     void leaveState(int state);
     void enterState(int state, bool restore);
@@ -348,11 +360,11 @@ private:
     engine::LabelAtlas* lowestLabel_ = nullptr;
     engine::LabelTTF* tournamentScoreLabel_ = nullptr;
     GameOverLayer* resultPanel_ = nullptr;
-    S_PDK_VIEWUSERINFOFORBREAK snapshot_;
     int timeBoxLeft_ = 0;
     engine::MenuItem* timeBoxItem_ = nullptr;
     engine::MenuItem* luckItem_ = nullptr;
     NoAd* cardCounterPanel_ = nullptr;
     Ans_S_PDK_GOBROKE goBrokeInfo_;
     bool reliefPending_ = false;
+    TableRobots robots_{*this};
 };

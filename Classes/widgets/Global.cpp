@@ -155,6 +155,32 @@ playerInfo* Global::initPlayer(const S_PDK_USER_INFO& info) {
     return player;
 }
 
+playerInfo* Global::newLocalPlayer(int userId, int seat) {
+    playerInfo* player = playerInfo::create();
+    char name[16];
+    std::snprintf(name, sizeof name, "ss%d", seat);
+    player->user_id = userId;
+    player->nickname = name;
+    player->coins = 300;
+    player->position_id = 1;
+    player->age = 20;
+    player->addr = Util::a2u("北京朝阳");
+    player->note = Util::a2u("我很懒什么都没留下。");
+    return player;
+}
+
+void Global::initSelfPlayinfo() {
+    gameData* game = gameData::sharedGameData();
+    if (!game->standAlone) return;
+    const int userId = NetDataManagement::shareDateMange()->selfUserId;
+    playerInfo* player = newLocalPlayer(userId, 0);
+    player->is_vip = true;
+    game->waitTime = 10.0f;
+    game->standAloneUserId = userId;
+    game->ownPlayer = player;
+    game->players->addObject(player);
+}
+
 std::string Global::getGoodsTypeString(const QZMatchProto::Award& award, bool amountFirst) {
     const char* format = nullptr;
     switch (award.type()) {

@@ -36,6 +36,12 @@ public:
     // new data is dropped), or null when the seat's widgets exist or the user id is 0.
     // ownPlayer points at the record only once it is filed.
     static playerInfo* initPlayer(const S_PDK_USER_INFO& info);
+    // A local (stand-alone) player record, autoreleased and not filed: nickname "ss<seat>", 300
+    // coins, position 1, age 20 and the default profile texts.
+    static playerInfo* newLocalPlayer(int userId, int seat);
+    // Stand-alone mode only: files the own local player (the store's own user id) and makes it
+    // ownPlayer; the waiting clock becomes 10 s.
+    static void initSelfPlayinfo();
 
     // The text of a tournament prize (GBK), e.g. "金币+%u "; one blank for an unknown kind.
     static std::string getGoodsTypeString(const QZMatchProto::Award& award, bool amountFirst);

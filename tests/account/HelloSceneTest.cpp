@@ -802,8 +802,9 @@ TEST_F(HelloSceneTest, ATableSnapshotOpensTheTable) {
 
     auto* table = dynamic_cast<GameRunning*>(sceneLayer(GameRunning::kTag));
     ASSERT_NE(table, nullptr) << harness.dump();
-    EXPECT_EQ(table->snapshot().user_count(), 1);
-    EXPECT_TRUE(gameData::sharedGameData()->reconnectRestoring);
+    ASSERT_NE(gameData::sharedGameData()->ownPlayer, nullptr);
+    EXPECT_NE(gameData::sharedGameData()->ownPlayer->seatNode, nullptr);
+    EXPECT_FALSE(gameData::sharedGameData()->reconnectRestoring);  // only while the table is built
     EXPECT_EQ(gameData::sharedGameData()->turnTime, 20);
     EXPECT_EQ(Global::password, "savedpw");
     EXPECT_TRUE(HeartbeatPacket::senderRunning());

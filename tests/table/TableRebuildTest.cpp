@@ -1,0 +1,233 @@
+#include "engine/Scene.h"
+#include "support/ServerAnswers.h"
+#include "support/TableFixture.h"
+#include "table/CountDown.h"
+
+namespace {
+
+using testsupport::FakeGameServer;
+using testsupport::TableFixture;
+
+// Tables built from the server's snapshot of a hand in progress: the seating answered by a
+// snapshot opens a new table, a snapshot after a reconnection rebuilds the running one.
+class TableRebuildTest : public TableFixture {
+protected:
+    struct Hand {
+        int state = g_s_play;
+        int mover = 0;  // the seat to move
+        PokerList own;
+        PokerList desk;
+        int deskView = 2;
+        unsigned doubleCoin = 1;
+        std::vector<unsigned> left = std::vector<unsigned>(18, 0);
+    };
+
+    S_PDK_VIEWUSERINFOFORBREAK snapshotOf(const Hand& hand) const {
+        S_PDK_VIEWUSERINFOFORBREAK snapshot;
+        snapshot.mutable_loginin_info();
+        snapshot.set_user_count(3);
+        const int users[] = {login.userId, kRight, kLeft};
+        for (int view = 0; view < 3; ++view) {
+            S_PDK_USER_INFO info = seat(users[view], view);
+            info.set_state(view == hand.mover ? p_s_play : p_s_wait);
+            info.set_pokernum(view == 0 ? static_cast<unsigned>(hand.own.size()) : 10);
+            *snapshot.add_user_info() = info;
+        }
+        snapshot.set_wait_time(10);
+        snapshot.set_card_time(20);
+        snapshot.set_frist_card_time(25);
+        snapshot.set_cardnum(static_cast<unsigned>(hand.own.size()));
+        for (const _Poker& card : hand.own) snapshot.add_cbcarddata(card.toCBData());
+        snapshot.set_deskcardnum(static_cast<unsigned>(hand.desk.size()));
+        for (const _Poker& card : hand.desk) snapshot.add_deskcbcarddata(card.toCBData());
+        snapshot.set_play_view_id(static_cast<unsigned>(hand.deskView));
+        snapshot.set_state(static_cast<e_game_State>(hand.state));
+        snapshot.set_count_down(40);
+        snapshot.set_round(6);
+        for (unsigned left : hand.left) snapshot.add_leftcarddata(left);
+        snapshot.set_double_coin(hand.doubleCoin);
+        snapshot.set_max_double(0);
+        return snapshot;
+    }
+
+    std::string snapshotFrame(const Hand& hand) const {
+        return FakeGameServer::frame(512, 102, snapshotOf(hand).SerializePartialAsString());
+    }
+
+    // The loading scene's seating request answered by the snapshot.
+    void openFromSnapshot(const Hand& hand) {
+        server.onSub(519, {snapshotFrame(hand)});
+        startLoading();
+        ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
+        ASSERT_TRUE(framesUntil([] {
+            return dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()) == nullptr;
+        }));
+    }
+
+    void leaveTable() {
+        leaveTable();
+    }
+
+    static std::size_t playedCards(int view) {
+        engine::Node* played = GameRunning::playedNode(seatAt(view));
+        return played ? played->getChildrenCount() : 0;
+    }
+};
+
+TEST_F(TableRebuildTest, TheOwnTurnAgainstADeskItCannotBeatPassesAtOnce) {
+    Hand hand;
+    hand.own = cards::hand("3 4 5");
+    hand.desk = cards::hand("9 9 9 9");
+    hand.doubleCoin = 4;
+    openFromSnapshot(hand);
+    ASSERT_NE(own(), nullptr);
+    EXPECT_EQ(table()->handNode()->getChildrenCount(), 3u);
+    EXPECT_EQ(playedCards(2), 4u);
+    EXPECT_EQ(table()->deskPlayer(), seatAt(2));
+    EXPECT_EQ(table()->odds(), 4);
+    EXPECT_NE(harness.findByText("04"), nullptr);
+    EXPECT_EQ(table()->turnClock()->getCountDownTime(), 20);
+    EXPECT_TRUE(table()->turnClock()->isVisible());
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kPlayMenu), nullptr);
+    EXPECT_EQ(game()->handRound, 6);
+    EXPECT_EQ(game()->timeBoxCounted, 40);
+    EXPECT_EQ(game()->firstTurnTime, 25);
+    EXPECT_FALSE(game()->reconnectRestoring);
+
+    const auto pass = sentWithin<Req_S_PDK_POPCARDINFO>(505, 1, 1.5);
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->cardnum(), 0u);
+    EXPECT_EQ(pass->round(), 6u);
+    harness.advanceSeconds(1.5);
+    EXPECT_EQ(server.framesWithSub(505).size(), 1u);
+}
+
+TEST_F(TableRebuildTest, TheOwnPlayOnTheDeskLeavesTheOwnSeatToLead) {
+    Hand hand;
+    hand.own = cards::hand("3 4 5");
+    hand.desk = cards::hand("K");
+    hand.deskView = 0;
+    openFromSnapshot(hand);
+    ASSERT_NE(own(), nullptr);
+    EXPECT_EQ(playedCards(0) + playedCards(1) + playedCards(2), 0u);
+    EXPECT_EQ(table()->deskPlayer(), nullptr);
+    EXPECT_TRUE(table()->canPlay());
+    ASSERT_NE(table()->getChildByTag(GameRunning::kPlayMenu), nullptr);
+    // The desk is free: the hint leads, and a single below the king is accepted.
+    table()->pressButton(GameRunning::kHintItem);
+    EXPECT_TRUE(std::any_of(own()->hand.begin(), own()->hand.end(), [](const _Poker& c) { return c.selected; }));
+    for (_Poker& card : own()->hand) card.selected = card.num == 3;
+    table()->pressButton(GameRunning::kPlayMenu);
+    const auto play = sentWithin<Req_S_PDK_POPCARDINFO>(505, 1, 1);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->cardnum(), 1u);
+}
+
+class RebuildStateTest : public TableRebuildTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RebuildStateTest, OtherStatesShowTheirOwnEnterActionsAndNeverGetReady) {
+    const int state = GetParam();
+    Hand hand;
+    hand.state = state;
+    hand.own = cards::hand("3 4 5");
+    openFromSnapshot(hand);
+    EXPECT_EQ(game()->gameState.load(), state);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kPlayMenu), nullptr);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kPrepareMenu) != nullptr, state == g_s_prepare);
+    harness.advanceSeconds(2);
+    EXPECT_TRUE(server.framesWithSub(501).empty());
+    for (const auto& record : harness.analytics()) EXPECT_NE(record.name, "gametohall");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RebuildStateTest, ::testing::Values(g_s_prepare, g_s_waitOver));
+
+struct CardsLeftCase {
+    const char* name;
+    unsigned left;                 // every entry
+    std::array<int, 4> played;     // of the 3, the king, the ace and the two
+};
+
+class PlayedCountTest : public TableRebuildTest, public ::testing::WithParamInterface<CardsLeftCase> {};
+
+TEST_P(PlayedCountTest, PlayedCountsComeFromTheCardsLeft) {
+    const CardsLeftCase& c = GetParam();
+    Hand hand;
+    hand.own = cards::hand("3");
+    hand.left.assign(18, c.left);
+    if (c.left == 4) {
+        hand.left[14] = 3;
+        hand.left[15] = 1;
+    }
+    openFromSnapshot(hand);
+    const auto& played = table()->playedCount();
+    EXPECT_EQ(played[3], c.played[0]);
+    EXPECT_EQ(played[13], c.played[1]);
+    EXPECT_EQ(played[14], c.played[2]);
+    EXPECT_EQ(played[15], c.played[3]);
+    EXPECT_EQ(played[16] + played[17], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardsLeft, PlayedCountTest,
+                         ::testing::Values(CardsLeftCase{"fullPack", 4, {0, 0, 0, 0}},
+                                           CardsLeftCase{"nothingLeft", 0, {4, 4, 3, 1}},
+                                           CardsLeftCase{"moreThanThePack", 9, {0, 0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableRebuildTest, AReconnectionRebuildsTheRunningTableInPlace) {
+    enterTable();
+    dealAndStart(cards::hand("3 4 5 6 8 9 10 J Q K A 3 4 5 6 8"), 0);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    GameRunning* before = table();
+    engine::Node* oldSeat = seatAt(1)->seatNode;
+    for (const int tag : {GameRunning::kTrusteeMenu, GameRunning::kTrusteeShade, GameRunning::kPrepareMenu}) {
+        before->addChild(engine::Node::create(), 0, tag);
+    }
+
+    Hand hand;
+    hand.mover = 1;
+    hand.own = cards::hand("5 6 7");
+    hand.desk = cards::hand("10");
+    hand.deskView = 0;
+    hand.doubleCoin = 2;
+    hand.left.assign(18, 4);
+    hand.left[10] = 1;
+    server.onSub(102, {testsupport::loginAnswer(0, login.userId, login.coins),
+                       snapshotFrame(hand)});
+    server.onSub(822, std::vector<std::string>{});
+    const std::size_t logins = server.framesWithSub(102).size();
+    server.resetConnection(server.connectionCount() - 1);
+    ASSERT_TRUE(framesUntil([&] { return server.framesWithSub(102).size() > logins; }, 600));
+    ASSERT_TRUE(framesUntil([&] { return seatAt(1) && seatAt(1)->seatNode != oldSeat; }, 600)) << harness.dump();
+    harness.advanceFrames(2);
+
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(game()->players->count(), 3u);
+    for (const int tag : {GameRunning::kTrusteeMenu, GameRunning::kTrusteeShade, GameRunning::kPrepareMenu,
+                          GameRunning::kPlayMenu}) {
+        EXPECT_EQ(table()->getChildByTag(tag), nullptr) << tag;
+    }
+    EXPECT_EQ(own()->hand, cards::hand("5 6 7"));
+    EXPECT_EQ(table()->handNode()->getChildrenCount(), 3u);
+    EXPECT_EQ(table()->deskCards(), cards::hand("10"));
+    EXPECT_EQ(table()->playedCount()[10], 3);
+    EXPECT_EQ(table()->odds(), 2);
+    EXPECT_EQ(table()->currentPlayer(), seatAt(1));
+    EXPECT_EQ(game()->gameState.load(), g_s_play);
+    EXPECT_EQ(game()->handRound, 6);
+    EXPECT_FALSE(game()->reconnectRestoring);
+
+    // The next play is applied as usual.
+    Play play;
+    play.view = 1;
+    play.cards = cards::hand("Q");
+    play.rest = 9;
+    play.round = 6;
+    push({playFrame(play)});
+    EXPECT_EQ(table()->deskPlayer(), seatAt(1));
+    EXPECT_EQ(table()->deskCards(), cards::hand("Q"));
+    EXPECT_EQ(playedCards(1), 1u);
+    EXPECT_EQ(seatAt(2)->state, p_s_play);
+}
+
+}  // namespace
