@@ -54,6 +54,7 @@ constexpr float kSelectorRows[3] = {266, 224, 181};
 constexpr int kBuyCoinsIngots = 6;
 constexpr int kChargeYuan = 6;
 constexpr int kFlashChanges = 20;
+constexpr const char* kFlashKey = "flash";
 constexpr float kDigitHeight = 63;
 const engine::Color3B kRed{255, 0, 0};
 const engine::Color3B kWhite{255, 255, 255};
@@ -124,29 +125,6 @@ engine::Node* betFace(const Symbol& symbol, bool pressed) {
 
 std::string countText(int count) { return formatted(count < 10 ? "0%d" : "%d", count); }
 
-// What the charge button does with the carrier's answer for 6 yuan: pay `yuan` for `code`,
-// nothing, or offer the other channels.
-enum class ChargeOffer { Pay, Nothing, OtherChannels };
-
-ChargeOffer chargeOffer(int answer, int& yuan, const char*& code) {
-    struct Range {
-        int low, high, yuan;
-        const char* code;
-    };
-    static constexpr Range kRanges[] = {
-        {1, 1, 6, "036"},        {1000, 1099, 10, "038"}, {800, 899, 8, "037"},
-        {600, 699, 6, "036"},    {400, 499, 4, "035"},    {200, 299, 2, "041"},
-    };
-    for (const Range& range : kRanges) {
-        if (answer >= range.low && answer <= range.high) {
-            yuan = range.yuan;
-            code = range.code;
-            return ChargeOffer::Pay;
-        }
-    }
-    return answer > 100 ? ChargeOffer::Nothing : ChargeOffer::OtherChannels;
-}
-
 }  // namespace
 
 const char* const FruitMachine::cellNames[kCells] = {
@@ -197,6 +175,25 @@ int FruitMachine::baseBetFor(std::int64_t balance) {
 
 int FruitMachine::cellOfPosition(int serverPosition) {
     return serverPosition >= 0 && serverPosition < kCells ? (serverPosition + 4) % kCells : -1;
+}
+
+FruitMachine::ChargeOffer FruitMachine::chargeOffer(int answer, int& yuan, std::string& code) {
+    struct Range {
+        int low, high, yuan;
+        const char* code;
+    };
+    static constexpr Range kRanges[] = {
+        {1, 1, 6, "036"},     {1000, 1099, 10, "038"}, {800, 899, 8, "037"},
+        {600, 699, 6, "036"}, {400, 499, 4, "035"},    {200, 299, 2, "041"},
+    };
+    for (const Range& range : kRanges) {
+        if (answer >= range.low && answer <= range.high) {
+            yuan = range.yuan;
+            code = range.code;
+            return ChargeOffer::Pay;
+        }
+    }
+    return answer > 100 ? ChargeOffer::Nothing : ChargeOffer::OtherChannels;
 }
 
 FruitMachine::~FruitMachine() { UnregisterRadioLink(); }
@@ -577,7 +574,7 @@ void FruitMachine::charge() {
     ChargeHuafei* fee = ChargeHuafei::create();
     if (fee == nullptr) return;
     int yuan = 0;
-    const char* code = nullptr;
+    std::string code;
     switch (chargeOffer(fee->IsHasFeeChanel2(kChargeYuan), yuan, code)) {
     case ChargeOffer::Pay:
         ChargeHuafei::FeeNativeEntry(yuan, NetDataManagement::shareDateMange()->selfUserId, code);
@@ -735,12 +732,11 @@ void FruitMachine::displayResult() {
 void FruitMachine::flahzhupos(int symbol, float interval) {
     engine::Node* counter = getChildByTag(kFirstCounterTag + symbol - 1);
     if (counter == nullptr) return;
-    counter->stopAllActions();
+    counter->unschedule(kFlashKey);
     counter->setColor(kWhite);
-    auto* change = engine::CallFuncN::create(
-        [](engine::Node* node) { node->setColor(node->getColor() == kRed ? kWhite : kRed); });
-    counter->runAction(engine::Repeat::create(
-        engine::Sequence::create(engine::DelayTime::create(interval), change), kFlashChanges));
+    counter->schedule(
+        kFlashKey, [counter](float) { counter->setColor(counter->getColor() == kRed ? kWhite : kRed); }, interval,
+        kFlashChanges - 1);
 }
 
 void FruitMachine::successAnimation(float) {

@@ -4,6 +4,7 @@
 #include "widgets/ALertCustomNewDelegate.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Menu;
@@ -81,6 +82,11 @@ public:
     static int baseBetFor(std::int64_t balance);
     // The client cell of a server position.
     static int cellOfPosition(int position);
+
+    // What the charge button does with the carrier's answer for 6 yuan: pay `yuan` for the goods
+    // `code`, nothing, or offer the other channels.
+    enum class ChargeOffer { Pay, Nothing, OtherChannels };
+    static ChargeOffer chargeOffer(int answer, int& yuan, std::string& code);
 
     // Cell names (GBK), multipliers and symbol codes (0 the empty cell).
     static const char* const cellNames[kCells];
