@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "fruit/FruitMachine.h"
 #include "lobby/ActivityHandOver.h"
 #include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNew.h"
@@ -147,6 +148,7 @@ void AppDelegate::installLobbyLinks() {
         if (auto* popup = dynamic_cast<NetLogonTip*>(tips)) popup->buildfreeReward();
     };
     shop.updateRadioHorn = [] { GlobalRadio::updateinfo(); };
+    shop.updateFruitCounter = [] { FruitMachine::updateui(); };
     AccountLinks& account = AccountLinks::get();
     account.openProfilePage = [](const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& profile) {
         NetInfomation::openWithRecord(profile, NetInfomation::kBackToLobby);

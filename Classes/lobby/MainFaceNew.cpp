@@ -561,16 +561,7 @@ void MainFaceNew::quickStart(engine::Ref*) {
     addChild(alert);
 }
 
-void MainFaceNew::fruitButton(engine::Ref*) {
-    FruitMachine* machine = FruitMachine::create();
-    engine::Scene* scene = engine::Scene::create();
-    scene->setTag(FruitMachine::kSceneTag);
-    if (machine) {
-        machine->returnTarget = 0;
-        scene->addChild(machine, 0, FruitMachine::kTag);
-    }
-    slideIn(scene);
-}
+void MainFaceNew::fruitButton(engine::Ref*) { slideIn(FruitMachine::scene()); }
 
 void MainFaceNew::roomsButton(engine::Ref*) { slideIn(sceneWith(MainFaceNormal::create())); }
 
