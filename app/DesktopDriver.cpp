@@ -6,6 +6,8 @@
 #include "ClientSettings.h"
 #include "ClientStart.h"
 #include "Screenshot.h"
+#include "StandAloneTranscript.h"
+#include "application/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TreeDump.h"
@@ -35,7 +37,12 @@ void printUsage(std::ostream& out) {
            "  --size WxH    window (frame) size in pixels, default 800x480\n"
            "  --fast        run frames as fast as possible instead of in real time\n"
            "  --frames N    stop after N frames\n"
-           "  --seconds S   stop after S seconds of engine time (default 30; 0: until the client quits)\n"
+           "  --seconds S   stop after S seconds of engine time (default 30, a stand-alone run 600 a\n"
+           "                hand; 0: until the client quits)\n"
+           "  --standalone  play against two robots, no server: the development start menu's\n"
+           "                \"单机游戏\", at fast engine time, with a transcript of each hand\n"
+           "  --hands N     stand-alone hands to play, default 3\n"
+           "  --trustee     the own seat plays by itself (trusteeship) in the stand-alone game\n"
            "  --settings F  run settings: activity hosts and port, analytics key, writable directory,\n"
            "                host app answers (\"key = value\" lines, see app/ClientSettings.h)\n"
            "  --dump        print the node tree of the running scene at the end\n"
@@ -47,6 +54,7 @@ void printUsage(std::ostream& out) {
 
 std::optional<DriverOptions> parseOptions(const std::vector<std::string>& arguments, std::ostream& errors) {
     DriverOptions options;
+    bool handsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> const std::string* {
@@ -58,6 +66,18 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
             options.help = true;
         } else if (argument == "--fast") {
             options.fast = true;
+        } else if (argument == "--standalone") {
+            options.standAlone = true;
+        } else if (argument == "--trustee") {
+            options.trusteeship = true;
+        } else if (argument == "--hands") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!parseNumber(*text, options.hands) || options.hands < 1) {
+                errors << "pdk-client: bad hand count '" << *text << "'\n";
+                return std::nullopt;
+            }
+            handsGiven = true;
         } else if (argument == "--dump") {
             options.dump = true;
         } else if (argument == "--size") {
@@ -109,6 +129,10 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
             return std::nullopt;
         }
     }
+    if ((handsGiven || options.trusteeship) && !options.standAlone) {
+        errors << "pdk-client: --hands and --trustee need --standalone\n";
+        return std::nullopt;
+    }
     if (options.screenshotEvery > 0 &&
         (!options.screenshot || options.screenshot->find("%d") == std::string::npos)) {
         errors << "pdk-client: --screenshot-every needs --screenshot with %d in the file name\n";
@@ -126,7 +150,10 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);
     director->setAnimationInterval(1.0 / 30);
+    AppDelegate::developmentMenu = options.standAlone;
     startClient();
+    StandAloneTranscript transcript(options.hands, options.trusteeship, out);
+    if (options.standAlone) director->addFrameService("driver.standalone", [&transcript] { transcript.observe(); });
     unsigned shots = 0;
     if (options.screenshot && options.screenshotEvery > 0) {
         director->addFrameService("driver.screenshots", [&options, &out, &shots, director] {
@@ -137,14 +164,25 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     }
 
     engine::Director::LoopLimits limits;
-    limits.realTime = !options.fast;
+    limits.realTime = !options.fast && !options.standAlone;
     limits.maxFrames = options.maxFrames;
-    if (options.maxSeconds > 0) limits.maxSeconds = options.maxSeconds;
+    const double seconds =
+        options.maxSeconds.value_or(options.standAlone ? kStandAloneSecondsPerHand * options.hands : kDefaultSeconds);
+    if (seconds > 0) limits.maxSeconds = seconds;
     director->runMainLoop(limits);
     char summary[128];
     std::snprintf(summary, sizeof summary, "pdk-client: %s after %.1f s of engine time\n",
-                  director->isEnded() ? "the client quit" : "stopped at the run limit", director->getTotalTime());
+                  !director->isEnded()   ? "stopped at the run limit"
+                  : options.standAlone ? "the stand-alone run ended"
+                                       : "the client quit",
+                  director->getTotalTime());
     out << summary << std::flush;
+    int exitCode = 0;
+    if (options.standAlone) {
+        director->removeFrameService("driver.standalone");
+        out << "pdk-client: " << transcript.handsPlayed() << " of " << options.hands << " stand-alone hands played\n";
+        if (transcript.handsPlayed() < options.hands) exitCode = 1;
+    }
     if (options.screenshot && options.screenshotEvery <= 0) saveScreenshot(*options.screenshot, out);
 
     if (options.dump) {
@@ -155,7 +193,7 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
     }
     stopClient();
     engine::Director::reset();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app

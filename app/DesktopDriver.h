@@ -9,14 +9,22 @@
 namespace app {
 
 inline constexpr double kDefaultSeconds = 30;
+// Engine seconds a stand-alone hand may take before the run gives up (a hand takes 1-3 minutes).
+inline constexpr double kStandAloneSecondsPerHand = 600;
 
 struct DriverOptions {
     float frameWidth = 800;
     float frameHeight = 480;
     bool fast = false;
     std::optional<std::uint64_t> maxFrames;
-    // Engine seconds before the run stops by itself; 0 runs until the client ends it.
-    double maxSeconds = kDefaultSeconds;
+    // Engine seconds before the run stops by itself (default kDefaultSeconds, or
+    // kStandAloneSecondsPerHand a hand); 0 runs until the client ends it.
+    std::optional<double> maxSeconds;
+    // The stand-alone game against two robots from the development start menu, `hands` hands at
+    // fast engine time with a transcript of each; `trusteeship` lets the own seat play by itself.
+    bool standAlone = false;
+    int hands = 3;
+    bool trusteeship = false;
     std::optional<std::string> settingsFile;
     bool dump = false;
     // A PNG of the running scene at the end of the run, or every `screenshotEvery` seconds of
@@ -33,7 +41,7 @@ void printUsage(std::ostream& out);
 
 // Sets up the director with the frame size, starts the client and runs the main loop until
 // the client ends it or a limit is reached; then prints the tree dump if asked. Returns the
-// process exit code.
+// process exit code (a stand-alone run that did not finish its hands: 1).
 int runDriver(const DriverOptions& options, std::ostream& out);
 
 }  // namespace app

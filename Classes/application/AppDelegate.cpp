@@ -3,6 +3,7 @@
 #include "account/AccountForm.h"
 #include "account/AccountLinks.h"
 #include "account/HelloScene.h"
+#include "account/HelloWorld.h"
 #include "account/NetGameLogon.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
@@ -47,6 +48,7 @@
 #include <memory>
 
 std::string AppDelegate::analyticsKey = platform::Analytics::buildAppKey();
+bool AppDelegate::developmentMenu = false;
 
 namespace {
 
@@ -87,7 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ShoppingFeelogic::installPaymentEntry();
     installLobbyLinks();
     installShopLinks();
-    director->runWithScene(HelloScene::scene());
+    director->runWithScene(developmentMenu ? HelloWorld::scene() : HelloScene::scene());
     return true;
 }
 

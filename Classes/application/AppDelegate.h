@@ -32,6 +32,9 @@ public:
 
     // The analytics application key launch starts the SDK with: the build's unless replaced.
     static std::string analyticsKey;
+    // Launch opens the development start menu (HelloWorld) instead of the start scene; set by
+    // the desktop driver's stand-alone run only.
+    static bool developmentMenu;
 
     // The lobby's entries in the account and shop links and its handlers of the host's page and
     // volume reports; run at launch.
