@@ -1,13 +1,16 @@
 #include "account/HelloWorld.h"
 #include "core/Util.h"
 #include "engine/Clock.h"
+#include "engine/LabelTTF.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
+#include "table/CardRules.h"
 #include "table/StandAloneDeck.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -55,20 +58,59 @@ protected:
         for (const auto& frame : server.frames()) count += frame.sub != 317 && frame.sub != 29;
         return count;
     }
+
+    // "单机游戏" on the development menu: the table is on stage with its three seats.
+    void openStandAlone() {
+        harness.director().replaceScene(HelloWorld::scene());
+        harness.advanceFrames(2);
+        auto* menu = sceneLayerOf<HelloWorld>();
+        ASSERT_NE(menu, nullptr) << harness.dump();
+        ASSERT_NE(harness.findByText("单机游戏"), nullptr);
+        engine::RefPtr<engine::MenuItem> item(engine::MenuItem::create());
+        item->setTag(HelloWorld::kStandAlone);
+        menu->menuCallback(item.get());
+        ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
+        ASSERT_EQ(game()->players->count(), 3u);
+    }
+    static bool inPlay() { return gameData::sharedGameData()->gameState.load() == g_s_play; }
+    void untilPlay() { ASSERT_TRUE(framesUntil(inPlay, 30 * 60)) << harness.dump(); }
+
+    static playerInfo* robot(int n) {  // the n-th robot in player order
+        for (engine::Ref* object : *gameData::sharedGameData()->players) {
+            auto* seat = static_cast<playerInfo*>(object);
+            if (seat != own() && n-- == 0) return seat;
+        }
+        return nullptr;
+    }
+    playerInfo* seatBefore(const playerInfo* seat) const { return table()->getNextPlayer(table()->getNextPlayer(seat)); }
+
+    // `seat` plays `cards` on a cleared desk (its hand set to them and two more cards), then the
+    // turn passes to the seat after it; no other seat is to move.
+    void playOnDesk(playerInfo* seat, std::string_view cards) {
+        for (engine::Ref* object : *game()->players) static_cast<playerInfo*>(object)->state = p_s_wait;
+        seat->hand = ::cards::hand(std::string(cards) + " K K");
+        seat->pokerNum = static_cast<std::uint32_t>(seat->hand.size());
+        ::cards::select(seat->hand, cards);
+        table()->clearDesk();
+        bool singleRuleBroken = false;
+        ASSERT_EQ(table()->playCard(seat, singleRuleBroken), 1);
+        table()->setNextPlayerToPlay(seat);
+    }
+
+    // The labels showing `text` on the seat's panel.
+    static engine::LabelTTF* paymentLabel(const playerInfo* seat, const std::string& text) {
+        if (!seat->seatNode) return nullptr;
+        for (engine::Node* child : seat->seatNode->getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (label && label->getString() == text) return label;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(StandAloneTableTest, HandsArePlayedOutAgainstTheRobots) {
     const std::size_t before = sentToServer();
-    harness.director().replaceScene(HelloWorld::scene());
-    harness.advanceFrames(2);
-    auto* menu = sceneLayerOf<HelloWorld>();
-    ASSERT_NE(menu, nullptr) << harness.dump();
-    ASSERT_NE(harness.findByText(Util::a2u("单机游戏")), nullptr);
-    engine::RefPtr<engine::MenuItem> item(engine::MenuItem::create());
-    item->setTag(HelloWorld::kStandAlone);
-    menu->menuCallback(item.get());
-    ASSERT_TRUE(framesUntil([this] { return table() != nullptr; })) << harness.dump();
-    ASSERT_EQ(game()->players->count(), 3u);
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
     EXPECT_EQ(own()->state, p_s_prepare);  // the automatic start
     // The robots get ready one per 1.5 s.
     harness.advanceSeconds(1.6);
@@ -90,6 +132,255 @@ TEST_F(StandAloneTableTest, HandsArePlayedOutAgainstTheRobots) {
         table()->pressButton(GameRunning::kPrepareMenu);
     }
     EXPECT_EQ(sentToServer(), before);
+}
+
+TEST_F(StandAloneTableTest, ABombTakesItsChargeFromEachOtherSeatAtMostAllItHas) {
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    ASSERT_NO_FATAL_FAILURE(untilPlay());
+    game()->gameState = g_s_waitOver;  // the robots wait while the payments are looked at
+    struct Case {
+        int bombsBefore;
+        int paidByPoor;  // the robot with 500 coins
+    };
+    for (const Case& c : {Case{2, 300}, Case{5, 500}}) {
+        SCOPED_TRACE(c.bombsBefore + 1);
+        playerInfo* poor = robot(0);
+        playerInfo* rich = robot(1);
+        playerInfo* bomber = own();
+        poor->coins = 500;
+        rich->coins = 10000;
+        bomber->coins = 0;
+        game()->bombCount = c.bombsBefore;
+        bomber->hand = cards::hand("4444 5");
+        cards::select(bomber->hand, "4444");
+        table()->clearDesk();
+        bool singleRuleBroken = false;
+        ASSERT_EQ(table()->playCard(bomber, singleRuleBroken), 1);
+        const int charge = (c.bombsBefore + 1) * TableRobots::kBombCharge;
+        EXPECT_EQ(game()->bombCount, c.bombsBefore + 1);
+        EXPECT_EQ(poor->coins, 500 - c.paidByPoor);
+        EXPECT_EQ(rich->coins, 10000 - charge);
+        EXPECT_EQ(bomber->coins, c.paidByPoor + charge);
+
+        const std::string lost = "-" + std::to_string(c.paidByPoor);
+        const std::string gained = "+" + std::to_string(c.paidByPoor + charge);
+        engine::LabelTTF* minus = paymentLabel(poor, lost);
+        engine::LabelTTF* plus = paymentLabel(bomber, gained);
+        ASSERT_NE(minus, nullptr);
+        ASSERT_NE(plus, nullptr);
+        ASSERT_NE(paymentLabel(rich, "-" + std::to_string(charge)), nullptr);
+        EXPECT_EQ(minus->getFontName(), "Airal");
+        EXPECT_EQ(minus->getFontSize(), 50);
+        EXPECT_EQ(minus->getColor(), (engine::Color3B{255, 0, 0}));
+        EXPECT_EQ(plus->getColor(), (engine::Color3B{0, 255, 0}));
+        EXPECT_EQ(minus->getPosition(), engine::Vec2(50, 0));
+        harness.advanceSeconds(2.75);  // half way
+        ASSERT_NE(minus = paymentLabel(poor, lost), nullptr);
+        ASSERT_NE(plus = paymentLabel(bomber, gained), nullptr);
+        EXPECT_NEAR(minus->getPosition().y, -50, 3);
+        EXPECT_NEAR(plus->getPosition().y, 50, 3);
+        EXPECT_NEAR(plus->getOpacity(), 128, 10);
+        harness.advanceSeconds(2.9);
+        EXPECT_EQ(paymentLabel(poor, lost), nullptr);
+        EXPECT_EQ(paymentLabel(bomber, gained), nullptr);
+    }
+}
+
+TEST_F(StandAloneTableTest, TheOwnSeatThatCannotBeatTheDeskPasses) {
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    ASSERT_NO_FATAL_FAILURE(untilPlay());
+    const std::size_t sent = sentToServer();
+    own()->hand = cards::hand("3 4 5");
+    own()->pokerNum = 3;
+    ASSERT_NO_FATAL_FAILURE(playOnDesk(seatBefore(own()), "9999"));
+    ASSERT_EQ(own()->state, p_s_play);
+    EXPECT_FALSE(table()->canPlay());
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kPlayMenu), nullptr);
+    const int passes = table()->passCount();
+    const std::size_t passSounds = effectsPlayed("sound/woman/pass");
+    harness.advanceSeconds(GameRunning::kAutoPassPace + 0.1);
+    EXPECT_NE(own()->state, p_s_play);
+    EXPECT_EQ(table()->passCount(), passes + 1);
+    EXPECT_EQ(own()->hand.size(), 3u);
+    EXPECT_EQ(table()->getNextPlayer(own())->state, p_s_play);
+    EXPECT_EQ(effectsPlayed("sound/woman/pass"), passSounds + 1);
+    EXPECT_TRUE(toastShows("没有符合的牌型"));
+    EXPECT_EQ(sentToServer(), sent);
+}
+
+// The own seat that lets its clock run out: the hint engine's robot-mode choice is played for it,
+// the hint mode's when the robot mode has none.
+TEST_F(StandAloneTableTest, TheOwnClockRunningOutPlaysTheHintEnginesChoice) {
+    struct Case {
+        const char* hand;
+        const char* played;
+    };
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    for (const Case& c : {Case{"3 7 8 9 10 J 4444", "7 8 9 10 J"}, Case{"4444 3", "4 4 4 4"}}) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_NO_FATAL_FAILURE(untilPlay());
+        own()->hand = cards::hand(c.hand);
+        own()->pokerNum = static_cast<std::uint32_t>(own()->hand.size());
+        ASSERT_NO_FATAL_FAILURE(playOnDesk(seatBefore(own()), "6 7 8 9 10"));
+        ASSERT_TRUE(table()->canPlay());
+        ASSERT_NE(table()->getChildByTag(GameRunning::kPlayMenu), nullptr);
+        harness.advanceSeconds(game()->turnTime - 0.5);
+        EXPECT_EQ(own()->hand, cards::hand(c.hand));  // the clock still runs
+        const PokerList before = own()->hand;
+        ASSERT_TRUE(framesUntil([] { return own()->state != p_s_play; }, 60));
+        EXPECT_EQ(cards::ranks(table()->deskCards()), c.played);
+        EXPECT_EQ(table()->deskPlayer(), own());
+        EXPECT_EQ(own()->hand.size(), before.size() - table()->deskCards().size());
+        EXPECT_FALSE(own()->isTrusteeship);
+    }
+}
+
+// A robot answering a straight: its robot-mode choice keeps the bomb, the hint mode plays it
+// when nothing else beats the desk.
+TEST_F(StandAloneTableTest, ARobotAnswersAStraightWithABombOnlyInItsSecondAttempt) {
+    struct Case {
+        const char* hand;
+        const char* played;
+    };
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    for (const Case& c : {Case{"4444 7 8 9 10 J 3", "7 8 9 10 J"}, Case{"4444 3", "4 4 4 4"}}) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_NO_FATAL_FAILURE(untilPlay());
+        playerInfo* next = table()->getNextPlayer(own());
+        next->hand = cards::hand(c.hand);
+        next->pokerNum = static_cast<std::uint32_t>(next->hand.size());
+        ASSERT_NO_FATAL_FAILURE(playOnDesk(own(), "6 7 8 9 10"));
+        ASSERT_EQ(next->state, p_s_play);
+        ASSERT_TRUE(framesUntil([next] { return next->state != p_s_play; }, 30 * 3));
+        EXPECT_EQ(cards::ranks(table()->deskCards()), c.played);
+        EXPECT_EQ(table()->deskPlayer(), next);
+    }
+}
+
+TEST_F(StandAloneTableTest, RobotsNeverDouble) {
+    game()->maxDouble = 4;  // doubling offered
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    const std::size_t declined = effectsPlayed("sound/woman/nodouble.ogg");
+    ASSERT_NO_FATAL_FAILURE(untilPlay());
+    EXPECT_EQ(effectsPlayed("sound/woman/nodouble.ogg"), declined + 2);
+    EXPECT_EQ(table()->odds(), 1);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kSeatClock + robot(0)->view_id), nullptr);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kSeatClock + robot(1)->view_id), nullptr);
+}
+
+// Nothing in the stand-alone game enters the bid state: the test sets it. The strong robot
+// calls, the weak one and then the own seat, once its clock has run out, decline to grab.
+TEST_F(StandAloneTableTest, BiddingRobotsCallWithABombAndDeclineWithout) {
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    ASSERT_NO_FATAL_FAILURE(untilPlay());
+    playerInfo* strong = table()->getNextPlayer(own());
+    playerInfo* weak = table()->getNextPlayer(strong);
+    ASSERT_NE(weak, own());
+    strong->hand = cards::hand("5555 3 4");
+    weak->hand = cards::hand("3 4 6 8 10 Q");
+    for (engine::Ref* object : *game()->players) static_cast<playerInfo*>(object)->state = p_s_wait;
+    game()->bidMode = 1;
+    game()->gameState = g_s_bid;
+    strong->state = p_s_play;
+
+    harness.advanceSeconds(TableRobots::kBidStep + 0.1);
+    EXPECT_EQ(strong->bidValue, 2);
+    EXPECT_FALSE(strong->bidRobbed);
+    EXPECT_EQ(table()->odds(), 2);
+    EXPECT_NE(harness.findByText("02"), nullptr);
+    ASSERT_EQ(weak->state, p_s_play);
+
+    harness.advanceSeconds(TableRobots::kBidStep + 0.1);
+    EXPECT_EQ(weak->bidValue, 0);
+    EXPECT_TRUE(weak->bidRobbed);
+    EXPECT_EQ(table()->odds(), 2);
+    ASSERT_EQ(own()->state, p_s_play);  // one seat has declined: the turn goes on
+
+    own()->bidRobbed = false;
+    harness.advanceSeconds(10.5);  // the own clock
+    EXPECT_TRUE(own()->bidRobbed);
+    EXPECT_EQ(own()->bidValue, 0);
+    EXPECT_EQ(own()->state, p_s_play);  // two seats declined: the turn stays
+    EXPECT_EQ(strong->state, p_s_wait);
+}
+
+// Hands with random seeds, the own seat in trusteeship, watched frame by frame: every hand ends,
+// every play the table accepted was legal against the desk it answered, and every seat's played
+// and remaining cards are what it was dealt. The seat that keeps its dealt hand holds 16
+// different cards of the pack.
+TEST_F(StandAloneTableTest, RandomHandsEndWithLegalPlaysAndNoCardLostOrMade) {
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    const auto key = [](const _Poker& card) { return std::pair(card.num, card.Suit); };
+    for (long seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_prepare; }, 30 * 30));
+        engine::Random::srand48(seed);
+        ASSERT_NO_FATAL_FAILURE(untilPlay());
+        table()->pressButton(2);  // trusteeship
+        std::map<const playerInfo*, PokerList> dealt, played, last;
+        for (engine::Ref* object : *game()->players) {
+            auto* seat = static_cast<playerInfo*>(object);
+            dealt[seat] = last[seat] = seat->hand;
+        }
+        playerInfo* third = table()->getNextPlayer(own());
+        std::set<std::pair<int, int>> distinct;
+        for (const _Poker& card : dealt[third]) {
+            distinct.insert(key(card));
+            EXPECT_TRUE(card.Suit >= 0 && card.Suit <= 3 && card.num >= 3 && card.num <= 15) << card.num;
+            EXPECT_FALSE(card.num == 15 && card.Suit != 0);
+            EXPECT_FALSE(card.num == 14 && card.Suit == 0);
+        }
+        EXPECT_EQ(distinct.size(), 16u);
+
+        int plays = 0;
+        PokerList desk = table()->deskCards();
+        const bool ended = framesUntil([&] {
+            const bool over = gameData::sharedGameData()->gameState.load() != g_s_play;
+            for (engine::Ref* object : *game()->players) {
+                auto* seat = static_cast<playerInfo*>(object);
+                if (seat->hand.size() == last[seat].size()) continue;
+                if (over && seat->pokerNum != 0) continue;  // the own cards leave the hand display at the end
+                // The cards that left the hand, judged against the desk before them.
+                PokerList before = last[seat];
+                std::multiset<std::pair<int, int>> kept;
+                for (const _Poker& card : seat->hand) kept.insert(key(card));
+                for (_Poker& card : before) {
+                    const auto at = kept.find(key(card));
+                    if (at != kept.end()) {
+                        kept.erase(at);
+                    } else {
+                        card.selected = true;
+                        played[seat].push_back(card);
+                    }
+                }
+                EXPECT_TRUE(kept.empty()) << "cards appeared in a hand";
+                CardRules rules;
+                if (!desk.empty()) rules.setDesk(desk);
+                const playerInfo* next = table()->getNextPlayer(seat);
+                SeatState state{before, static_cast<int>(before.size()), seat->view_id,
+                                next ? static_cast<int>(last[next].size()) : kNoSeat};
+                bool singleRuleBroken = false;
+                EXPECT_TRUE(rules.judgePlay(state, singleRuleBroken).accepted)
+                    << cards::ranks(table()->deskCards()) << " on " << cards::ranks(desk);
+                ++plays;
+                last[seat] = seat->hand;
+            }
+            desk = table()->deskCards();
+            return gameData::sharedGameData()->gameState.load() == g_s_over;
+        }, 30 * 600);
+        ASSERT_TRUE(ended) << harness.dump();
+        EXPECT_GT(plays, 0);
+        for (const auto& [seat, cardsDealt] : dealt) {
+            PokerList all = played[seat];
+            all.insert(all.end(), last[seat].begin(), last[seat].end());
+            std::multiset<std::pair<int, int>> got, want;
+            for (const _Poker& card : all) got.insert(key(card));
+            for (const _Poker& card : cardsDealt) want.insert(key(card));
+            EXPECT_EQ(got, want) << seat->nickname;
+        }
+        ASSERT_TRUE(framesUntil([this] { return table()->resultPanel() != nullptr; }, 30 * 30));
+        table()->pressButton(GameRunning::kPrepareMenu);
+    }
 }
 
 }  // namespace

@@ -64,10 +64,6 @@ protected:
         }));
     }
 
-    void leaveTable() {
-        leaveTable();
-    }
-
     static std::size_t playedCards(int view) {
         engine::Node* played = GameRunning::playedNode(seatAt(view));
         return played ? played->getChildrenCount() : 0;
