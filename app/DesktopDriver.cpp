@@ -8,6 +8,7 @@
 #include "Screenshot.h"
 #include "StandAloneTranscript.h"
 #include "application/AppDelegate.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TreeDump.h"
@@ -49,6 +50,7 @@ void printUsage(std::ostream& out) {
            "  --screenshot F         write a PNG of the running scene to F at the end of the run\n"
            "  --screenshot-every S   instead, one every S seconds of engine time; F holds %d (the\n"
            "                         shot's number from 1), e.g. shot-%d.png\n"
+           "  --clock S     hold the wall clock at S seconds since the epoch (UTC)\n"
            "  --help        show this text\n";
 }
 
@@ -120,6 +122,15 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
                 errors << "pdk-client: bad screenshot interval '" << *text << "'\n";
                 return std::nullopt;
             }
+        } else if (argument == "--clock") {
+            const std::string* text = value();
+            std::uint64_t seconds = 0;
+            if (!text) return std::nullopt;
+            if (!parseNumber(*text, seconds)) {
+                errors << "pdk-client: bad clock '" << *text << "'\n";
+                return std::nullopt;
+            }
+            options.clock = static_cast<std::int64_t>(seconds);
         } else if (argument == "--settings") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -142,6 +153,8 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
 }
 
 int runDriver(const DriverOptions& options, std::ostream& out) {
+    std::optional<engine::ScopedClockOverride> clock;
+    if (options.clock) clock.emplace(engine::WallTime{*options.clock, 0});
     if (options.settingsFile) {
         auto settings = readClientSettings(*options.settingsFile, out);
         if (!settings) return 2;

@@ -31,6 +31,9 @@ struct DriverOptions {
     // engine time (the file name then holds "%d", the shot's number from 1).
     std::optional<std::string> screenshot;
     double screenshotEvery = 0;
+    // The wall clock held at these seconds since the epoch (UTC), so that what the client draws
+    // from the time of day (the start scene seeds its draws with it) is the same on every run.
+    std::optional<std::int64_t> clock;
     bool help = false;
 };
 
