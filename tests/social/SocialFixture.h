@@ -12,9 +12,9 @@
 #include "support/ServerAnswers.h"
 
 #include <algorithm>
-
-
 #include <string>
+
+using testsupport::completeRequired;
 
 // The lobby with its tips popup closed, and helpers for the task screen.
 class SocialFixture : public LobbyFixture {
@@ -45,7 +45,7 @@ protected:
 
     static Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO profileAnswer(Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer = {}) {
         answer.set_result(E_QZ_SUCCESS);
-        testsupport::completeRequired(answer);
+        completeRequired(answer);
         return answer;
     }
 
