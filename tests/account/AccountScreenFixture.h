@@ -25,6 +25,7 @@
 #include "net/TreatyAnalysis.h"
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
+#include "support/ProcessState.h"
 #include "support/ServerAnswers.h"
 #include "ted.pb.h"
 
@@ -56,30 +57,17 @@ using testsupport::lobbyAnswer;
 using testsupport::loginAnswer;
 using testsupport::rawResult;
 
-// The session flags and the login record of the data store back to a fresh start.
-inline void resetStore() {
-    auto* store = NetDataManagement::shareDateMange();
-    store->loginInProgress = false;
-    store->isLoggedIn = false;
-    store->isNewAccount = false;
-    store->selfUserId = 0;
-    store->hornCount = 0;
-    store->loginRecord = S_LOGIN_SERVER_LOGININ();
-}
-
 // One account screen against the fake game server: the client harness (local Java host,
 // virtual worker clock, temporary writable directory), the message pump and the server's
-// address in the data store. Every session worker is stopped and waited for at the end.
+// address in the data store. The process state is put back at the end (every session worker
+// stopped and waited for).
 class AccountScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         gameData::sharedGameData();
-        auto* store = NetDataManagement::shareDateMange();
-        store->setServerAddress("127.0.0.1", server.port());
-        resetStore();
+        NetDataManagement::shareDateMange()->setServerAddress("127.0.0.1", server.port());
         TreatyAnalysis::sharedTreatyAnalysis();
         // The message database of this test's writable directory.
-        databaseoperate::closeDatabase();
         databaseoperate::openDatabase();
         engine::NotificationCenter::getInstance()->addObserver(
             this, [this](engine::Ref*) { ++delivered; }, TreatyAnalysis::kNotification);
@@ -91,32 +79,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(this);
         engine::InputMethod::getInstance().close();
-        HeartbeatPacket::endHeartbeatPacket();
-        QZCallBack::endReconnection();
-        QZCallBack::end();
-        BSDSocketTest::isContent = false;
-        bool ended = false;
-        for (int round = 0; round < 50 && !ended; ++round) {
-            BSDSocketTest::EndThread();
-            BSDSocketTest::GetSocketInstanceEND();
-            harness.clock().wakeAll();
-            ended = SessionWorkers::waitAllEnded(100ms);
-        }
-        EXPECT_TRUE(ended) << SessionWorkers::running() << " workers still run";
-        TreatyAnalysis::sharedTreatyAnalysisEND();
-        TreatyAnalysis::clearQueue();
-        databaseoperate::closeDatabase();
-        SessionLinks::get() = SessionLinks();
-        AccountLinks::get() = AccountLinks();
-        BSDSocketTest::connectCount = 0;
-        BSDSocketTest::isALongDistanceLogin = false;
-        BSDSocketTest::sessionDown = false;
-        QZCallBack::isConnectionOK = false;
-        auto* game = gameData::sharedGameData();
-        game->logonShowing = false;
-        game->gameState = 0;
-        game->holdMessages = false;
-        resetStore();
+        testsupport::resetProcessState();
     }
 
     // Runs the scene (replacing the running one) and returns its layer.

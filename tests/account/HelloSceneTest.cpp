@@ -11,12 +11,10 @@
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
-#include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/Clock.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
-#include "engine/HttpClient.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -26,10 +24,7 @@
 #include "engine/Transition.h"
 #include "lobby/MainFaceNew.h"
 #include "lobby/NetWholeInfo.h"
-#include "net/BSDSocketTest.h"
 #include "net/HeartbeatPacket.h"
-#include "net/QZCallBack.h"
-#include "net/SessionLinks.h"
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
@@ -38,6 +33,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeHttpServer.h"
+#include "support/ProcessState.h"
 #include "support/ServerAnswers.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
@@ -86,7 +82,6 @@ protected:
             return answer;
         });
         setVersionAnswer({200, versionXml(versionEntry(0, "127.0.0.1", std::to_string(server.port())))});
-        resetStore();
         deviceAnswers(harness.host());
     }
 
@@ -103,9 +98,9 @@ protected:
     // The process ends; the next launch starts as a new process, in the same directory or (for
     // a new case of a table) in an emptied one with a fresh host app.
     void restart(bool keepFiles) {
-        AppDelegate::destroyApplication();
-        engine::HttpClient::resetInstance();
+        testsupport::resetProcessState();
         engine::Director::reset();
+        ActivityHosts::configure("127.0.0.1", http.port());
         if (!keepFiles) {
             std::filesystem::remove_all(harness.writableDir());
             std::filesystem::create_directories(harness.writableDir());
@@ -113,9 +108,6 @@ protected:
             deviceAnswers(*host);
             platform::JavaHost::setCurrent(host);
         }
-        engine::SettingsStore::resetInstance();
-        engine::CredentialStore::resetInstance();
-        resetStore();
         logs.clear();
     }
 
@@ -133,23 +125,7 @@ protected:
     void TearDown() override {
         AppDelegate::destroyApplication();
         EXPECT_EQ(SessionWorkers::running(), 0);
-        engine::HttpClient::resetInstance();
-        ActivityHosts::reset();
-        databaseoperate::closeDatabase();
-        SessionLinks::get() = SessionLinks();
-        BSDSocketTest::connectCount = 0;
-        BSDSocketTest::isContent = false;
-        QZCallBack::isConnectionOK = false;
-        resetStore();
-    }
-
-    static void resetStore() {
-        accounttest::resetStore();
-        auto* store = NetDataManagement::shareDateMange();
-        store->updateType = 0;
-        store->setServerAddress("", 0);
-        Global::messageName.clear();
-        Global::password.clear();
+        testsupport::resetProcessState();
     }
 
     void setVersionAnswer(HttpAnswer answer) { setVersionAnswers({std::move(answer)}); }

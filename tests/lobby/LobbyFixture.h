@@ -26,6 +26,12 @@ protected:
 
     MainFaceNew* lobby() const { return sceneLayerOf<MainFaceNew>(); }
 
+    // Closes the tips popup of the first lobby (it takes every touch while open).
+    void closeTips() {
+        if (lobby()->getChildByTag(MainFaceNew::kLoginTipsPopupTag)) harness.pressBack();
+        harness.advanceFrames(1);
+    }
+
     // A new lobby on stage, built from the record as it is now.
     MainFaceNew* rebuildLobby() {
         engine::Director::getInstance()->replaceScene(MainFaceNew::createScene());

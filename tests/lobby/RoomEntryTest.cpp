@@ -18,10 +18,6 @@ namespace {
 // Rooms of the fixture's login: minimum room * 1000, maximum room * 1000 + 999, stake 10 * (room + 1).
 class RoomEntry : public LobbyFixture {
 protected:
-    void closeTips() {
-        if (lobby()->getChildByTag(MainFaceNew::kLoginTipsPopupTag)) harness.pressBack();
-        harness.advanceFrames(1);
-    }
     Loading* loading() const { return sceneLayerOf<Loading>(); }
 };
 

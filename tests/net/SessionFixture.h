@@ -3,7 +3,6 @@
 #include "core/NetDataManagement.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -15,16 +14,14 @@
 #include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/VirtualClock.h"
-#include "platform/WorkerClock.h"
+#include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,51 +45,29 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::mill
     return true;
 }
 
-// The session against a fake game server on loopback: a director with a running scene, the
-// message pump, a virtual worker clock, a temporary writable directory and recording links.
+// The session against a fake game server on loopback: the client harness (temporary writable
+// directory, virtual worker clock), a running scene, the message pump and recording links.
 // Every session worker is stopped and waited for before the state they read goes away.
 class SessionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "net-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
-        clock = std::make_shared<platform::VirtualClock>();
         clock->setSettleTimeout(kPatience);
-        platform::WorkerClock::setCurrent(clock);
-
         gameData::sharedGameData();
         auto* store = NetDataManagement::shareDateMange();
         store->setServerAddress("127.0.0.1", server.port());
         store->loginInProgress = false;
         store->isLoggedIn = true;
 
-        auto* director = engine::Director::getInstance();
         scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->mainLoopStep();
+        harness.director().runWithScene(scene);
+        frame();
         TreatyAnalysis::sharedTreatyAnalysis();
         installLinks();
     }
 
     void TearDown() override {
         stopSession();
-        TreatyAnalysis::sharedTreatyAnalysisEND();
-        TreatyAnalysis::clearQueue();
-        engine::Director::reset();
-        SessionLinks::get() = SessionLinks();
-        BSDSocketTest::isContent = false;
-        BSDSocketTest::connectCount = 0;
-        BSDSocketTest::isALongDistanceLogin = false;
-        BSDSocketTest::tableOnStage = false;
-        BSDSocketTest::sessionDown = false;
-        QZCallBack::isConnectionOK = false;
-        gameData::end();
-        platform::WorkerClock::setCurrent(nullptr);
-        engine::FileUtils::resetInstance();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
+        testsupport::resetProcessState();
     }
 
     // Stops every session worker and waits until they have ended.
@@ -117,7 +92,7 @@ protected:
         links.accountPassword = [] { return std::string("secret99"); };
     }
 
-    // One main-loop step (1/30 s of engine time).
+    // One main-loop step (1/30 s of engine time); the worker clock stays where it is.
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoopStep();
     }
@@ -152,7 +127,8 @@ protected:
 
     engine::LogCapture logs;  // also keeps the console quiet
     FakeGameServer server;
-    std::shared_ptr<platform::VirtualClock> clock;
+    testsupport::ClientHarness harness;
+    platform::VirtualClock* clock = &harness.clock();  // the worker clock; frames do not advance it
     engine::Scene* scene = nullptr;
     int loginDialogOpened = 0;
     int radioReleased = 0;
@@ -161,9 +137,6 @@ protected:
     int lobbyOpened = 0;
     int tableRebuilt = 0;
     std::vector<std::string> toasts;
-
-private:
-    std::filesystem::path root_;
 };
 
 }  // namespace nettest

@@ -9,13 +9,12 @@
 #include "engine/TableViewCell.h"
 #include "social/NetTask.h"
 #include "core/Util.h"
+#include "support/ServerAnswers.h"
 
 #include <algorithm>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
 #include <string>
+
+using testsupport::completeRequired;
 
 // The lobby with its tips popup closed, and helpers for the task screen.
 class SocialFixture : public LobbyFixture {
@@ -42,32 +41,6 @@ protected:
         if (!answer(820, states)) return nullptr;
         harness.advanceFrames(2);
         return sceneLayerOf<NetTask>();
-    }
-
-    // Sets every required field that is still unset (in nested messages too) to its default.
-    static void completeRequired(google::protobuf::Message& message) {
-        const google::protobuf::Descriptor* type = message.GetDescriptor();
-        const google::protobuf::Reflection* fields = message.GetReflection();
-        for (int i = 0; i < type->field_count(); ++i) {
-            const google::protobuf::FieldDescriptor* field = type->field(i);
-            if (field->is_repeated()) continue;
-            using F = google::protobuf::FieldDescriptor;
-            if (field->cpp_type() == F::CPPTYPE_MESSAGE) {
-                if (field->is_required() || fields->HasField(message, field)) completeRequired(*fields->MutableMessage(&message, field));
-                continue;
-            }
-            if (!field->is_required() || fields->HasField(message, field)) continue;
-            switch (field->cpp_type()) {
-            case F::CPPTYPE_STRING: fields->SetString(&message, field, ""); break;
-            case F::CPPTYPE_UINT32: fields->SetUInt32(&message, field, 0); break;
-            case F::CPPTYPE_INT32: fields->SetInt32(&message, field, 0); break;
-            case F::CPPTYPE_UINT64: fields->SetUInt64(&message, field, 0); break;
-            case F::CPPTYPE_INT64: fields->SetInt64(&message, field, 0); break;
-            case F::CPPTYPE_BOOL: fields->SetBool(&message, field, false); break;
-            case F::CPPTYPE_ENUM: fields->SetEnum(&message, field, field->enum_type()->value(0)); break;
-            default: break;
-            }
-        }
     }
 
     static Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO profileAnswer(Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer = {}) {

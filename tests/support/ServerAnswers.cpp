@@ -4,6 +4,9 @@
 #include "support/FakeGameServer.h"
 #include "ted.pb.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 namespace testsupport {
 
 std::string rawResult(int result) {
@@ -74,5 +77,30 @@ std::string versionEntry(int type, const std::string& host, const std::string& p
 }
 
 std::string versionXml(const std::string& entries) { return "<?xml version=\"1.0\"?><root>" + entries + "</root>"; }
+
+void completeRequired(google::protobuf::Message& message) {
+    const google::protobuf::Descriptor* type = message.GetDescriptor();
+    const google::protobuf::Reflection* fields = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const google::protobuf::FieldDescriptor* field = type->field(i);
+        if (field->is_repeated()) continue;
+        using F = google::protobuf::FieldDescriptor;
+        if (field->cpp_type() == F::CPPTYPE_MESSAGE) {
+            if (field->is_required() || fields->HasField(message, field)) completeRequired(*fields->MutableMessage(&message, field));
+            continue;
+        }
+        if (!field->is_required() || fields->HasField(message, field)) continue;
+        switch (field->cpp_type()) {
+        case F::CPPTYPE_STRING: fields->SetString(&message, field, ""); break;
+        case F::CPPTYPE_UINT32: fields->SetUInt32(&message, field, 0); break;
+        case F::CPPTYPE_INT32: fields->SetInt32(&message, field, 0); break;
+        case F::CPPTYPE_UINT64: fields->SetUInt64(&message, field, 0); break;
+        case F::CPPTYPE_INT64: fields->SetInt64(&message, field, 0); break;
+        case F::CPPTYPE_BOOL: fields->SetBool(&message, field, false); break;
+        case F::CPPTYPE_ENUM: fields->SetEnum(&message, field, field->enum_type()->value(0)); break;
+        default: break;
+        }
+    }
+}
 
 }  // namespace testsupport

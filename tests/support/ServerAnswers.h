@@ -2,9 +2,16 @@
 
 #include <string>
 
+namespace google::protobuf {
+class Message;
+}
+
 // Frames and web answers as the game server and the version-check host send them, for the tests
 // that drive the client through a login.
 namespace testsupport {
+
+// Sets every required field that is still unset (in nested messages too) to its default.
+void completeRequired(google::protobuf::Message& message);
 
 // Field 1 as a raw varint, so that results the schema does not list reach the client too.
 std::string rawResult(int result);

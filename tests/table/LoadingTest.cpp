@@ -1,9 +1,15 @@
 #include "core/gameData.h"
+#include "engine/FileUtils.h"
+#include "engine/Ref.h"
 #include "lobby/MainFaceNew.h"
 #include "lobby/MainFaceNormal.h"
 #include "support/TableFixture.h"
 #include "table/Loading.h"
 #include "widgets/Alert.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 using testsupport::ClientHarness;
 using testsupport::FakeGameServer;
@@ -119,4 +125,49 @@ TEST_F(LoadingTest, OneRecordPerUser) {
     ASSERT_TRUE(framesUntil([this] { return table() != nullptr; }));
     harness.advanceSeconds(0.5);
     EXPECT_EQ(game()->players->count(), 2u) << "the repeated user once, the seat outside 0-2 not at all";
+}
+
+// A preload that ends after the loading layer has left counts nothing and sends nothing.
+TEST_F(LoadingTest, APreloadAfterTheLayerHasLeftDoesNothing) {
+    game()->room_id = kRoom;
+    engine::RefPtr<Loading> loading(Loading::create(Loading::kToRoomTable));
+    ASSERT_NE(loading.get(), nullptr);
+    // Leaves in the frame that asks for the preloads, after asking and before they are delivered.
+    loading->scheduleOnce("leave", [layer = loading.get()](float) { layer->removeFromParent(); }, Loading::kStartDelay);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(loading.get());
+    engine::Director::getInstance()->replaceScene(scene);
+    ASSERT_TRUE(framesUntil([&] { return loading->getParent() == nullptr; })) << harness.dump();
+    EXPECT_FALSE(loading->isRunning());
+    harness.advanceSeconds(1);
+    EXPECT_EQ(loading->loadCount(), 0);
+    EXPECT_TRUE(server.framesWithSub(519).empty());
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_FALSE(game()->holdMessages.load()) << "released when the layer left";
+}
+
+// A preload that fails still counts: the sit-down request goes out after the last one.
+TEST_F(LoadingTest, AFailedPreloadStillCounts) {
+    constexpr const char* kMissing = "gameRunning/calculator.png";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string manifest = files->getStringFromFile("images.txt").value_or("");
+    std::istringstream lines(manifest);
+    std::string withoutOne;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(std::string(kMissing) + " ", 0) != 0) withoutOne += line + "\n";
+    }
+    ASSERT_NE(withoutOne.size(), manifest.size());
+    testsupport::TempDirectory resources;
+    std::ofstream(resources.path() + "images.txt") << withoutOne;
+
+    startLoading();
+    const std::string packaged = files->getResourceRoot();
+    files->setResourceRoot(resources.path());
+    const bool sitDown = sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 1, 3).has_value();
+    files->setResourceRoot(packaged);
+    ASSERT_TRUE(sitDown) << harness.dump();
+    EXPECT_EQ(logCount(std::string("texture: cannot load ") + kMissing), 1u);
+    Loading* loading = loadingLayer(currentScene());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->loadCount(), 11);
 }
