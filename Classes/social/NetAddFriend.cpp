@@ -18,7 +18,7 @@
 #include "lobby/GlobalRadio.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/MainFaceNew.h"
-#include "lobby/NetTask.h"
+#include "social/NetTask.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/ReceivedMessage.h"
