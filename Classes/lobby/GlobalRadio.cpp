@@ -133,10 +133,11 @@ GlobalRadio* GlobalRadio::GetRadioObject() {
     if (instance == nullptr) {
         instance = new GlobalRadio();  // kept for the run
         instance->init();
-        engine::NotificationCenter::getInstance()->addObserver(instance, &GlobalRadio::NetRadioCallback,
-                                                               TreatyAnalysis::kNotification);
     }
-    // A director built anew (the desktop driver's restart, a test) has a dispatcher of its own.
+    // A director built anew (the desktop driver's restart, a test) comes with a dispatcher and a
+    // notification centre of its own; registering twice is ignored.
+    engine::NotificationCenter::getInstance()->addObserver(instance, &GlobalRadio::NetRadioCallback,
+                                                           TreatyAnalysis::kNotification);
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     if (!touches->isRegistered(instance)) touches->addTargetedDelegate(instance, kTouchPriority, true);
     return instance;

@@ -24,16 +24,18 @@ void copyStates(const List& received, std::uint32_t (&slots)[N]) {
 }  // namespace
 
 NetWholeInfo* NetWholeInfo::createshare() {
-    if (instance) return instance;
-    auto* observer = new (std::nothrow) NetWholeInfo();
-    if (observer && observer->init()) {
+    if (instance == nullptr) {
+        auto* observer = new (std::nothrow) NetWholeInfo();
+        if (observer == nullptr || !observer->init()) {
+            delete observer;
+            return nullptr;
+        }
         instance = observer;  // kept for the run: never released
-        engine::NotificationCenter::getInstance()->addObserver(instance, &NetWholeInfo::handleMessageLogin,
-                                                               TreatyAnalysis::kNotification);
-        return instance;
     }
-    delete observer;
-    return nullptr;
+    // A second registration is ignored; a notification centre built anew gets the observer again.
+    engine::NotificationCenter::getInstance()->addObserver(instance, &NetWholeInfo::handleMessageLogin,
+                                                           TreatyAnalysis::kNotification);
+    return instance;
 }
 
 NetWholeInfo* NetWholeInfo::existing() { return instance; }
