@@ -95,8 +95,6 @@ int NetAddFriend::rowCount() {
 
 bool NetAddFriend::init() {
     if (!Layer::init()) return false;
-    setTouchMode(TouchMode::OneByOne);
-    setTouchPriority(0);
     setTouchEnabled(true);
     setKeypadEnabled(true);
     const engine::Director* director = engine::Director::getInstance();
@@ -191,6 +189,11 @@ void NetAddFriend::updateTheFriendInfomation() {
 }
 
 // --- Choosing a friend
+
+// Every touch is claimed and also reaches what lies under the page (the list scrolls).
+void NetAddFriend::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+}
 
 bool NetAddFriend::touchBegan(engine::Touch* touch, engine::Event*) {
     touchStart = touch->getLocationInView();

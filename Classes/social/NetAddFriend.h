@@ -45,6 +45,7 @@ public:
     void choseSubHeadMenu(int) override {}
     void keyBackClicked() override { onBackMenu(); }
 
+    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void touchEnded(engine::Touch* touch, engine::Event* event) override;
     void onEnter() override;
