@@ -1,4 +1,4 @@
-#include "SocialFixture.h"
+#include "MessagingFixture.h"
 
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class Friends : public SocialFixture {
+class Friends : public MessagingFixture {
 protected:
     static Ans_S_HOME_CLIENT_RQUEST_FRIEND friends(int count) {
         Ans_S_HOME_CLIENT_RQUEST_FRIEND list;
@@ -39,7 +39,9 @@ protected:
         tap("mainfaceNew/hy.png");
         auto request = sent<Req_S_HOME_CLIENT_RQUEST_FRIEND>(805);
         EXPECT_TRUE(request.has_value());
-        if (request) EXPECT_EQ(request->user_id(), static_cast<std::uint32_t>(kUserId));
+        if (request) {
+            EXPECT_EQ(request->user_id(), static_cast<std::uint32_t>(kUserId));
+        }
         answer(805, list);
         harness.advanceFrames(2);
         return sceneLayerOf<NetAddFriend>();

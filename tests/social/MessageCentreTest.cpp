@@ -1,4 +1,4 @@
-#include "SocialFixture.h"
+#include "MessagingFixture.h"
 
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
@@ -12,14 +12,16 @@ namespace {
 
 const std::string kWelcome = "亲爱的玩家，Kelvaro欢迎您。";
 
-class MessageCentre : public SocialFixture {
+class MessageCentre : public MessagingFixture {
 protected:
     NetSysNews* openCentre(const Ans_S_PDK_SYSTEM_LEAVE_MSG& answerMessage) {
         record().sys_msg_num = 3;
         tap("mainfaceNew/dxx.png");
         auto request = sent<Req_S_PDK_SYSTEM_LEAVE_MSG>(829);
         EXPECT_TRUE(request.has_value());
-        if (request) EXPECT_EQ(request->my_userid(), static_cast<std::uint32_t>(kUserId));
+        if (request) {
+            EXPECT_EQ(request->my_userid(), static_cast<std::uint32_t>(kUserId));
+        }
         answer(829, answerMessage);
         harness.advanceFrames(2);
         return sceneLayerOf<NetSysNews>();

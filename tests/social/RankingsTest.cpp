@@ -1,4 +1,4 @@
-#include "SocialFixture.h"
+#include "MessagingFixture.h"
 
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class Rankings : public SocialFixture {
+class Rankings : public MessagingFixture {
 protected:
     NetRank* openRankings() {
         tap("mainfaceNew/phb.png");
