@@ -74,6 +74,7 @@ bool AddFriendScene::init() {
     searchField = engine::TextFieldTTF::textFieldWithPlaceHolder(Util::a2u("搜索ID号"), kFont, 20);
     searchField->setAnchorPoint(engine::Vec2(0, 0.5f));
     searchField->setPosition(10, box->getContentSize().height / 2);
+    searchField->setDelegate(this);
     box->addChild(searchField);
     engine::MenuItemSprite* searchButton = LobbyWidgets::textButton(
         "gameRunning/game-l.png", "搜索", 20, engine::menuCallback(this, &AddFriendScene::search));

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "social/CaretFieldDelegate.h"
 #include "widgets/ALertCustomNewDelegate.h"
 
 namespace engine {
 class Ref;
-class TextFieldTTF;
-}  // namespace engine
+}
 
 // The friend search panel: finds a player by account (824) and sends the friend request (825).
-class AddFriendScene : public engine::Layer, public ALertCustomNewDelegate {
+class AddFriendScene : public engine::Layer, public CaretFieldDelegate, public ALertCustomNewDelegate {
 public:
     static constexpr int kPanelTag = 100;
     static constexpr int kBoxTag = 111;

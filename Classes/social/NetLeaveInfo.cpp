@@ -26,7 +26,6 @@
 #include "social/NetAddFriend.h"
 #include "social/NetGameService.h"
 #include "widgets/Alert.h"
-#include "widgets/MouseSprite.h"
 #include "widgets/NetPublic.h"
 #include "widgets/PersonImage.h"
 #include "ted.pb.h"
@@ -227,36 +226,10 @@ bool NetLeaveInfo::touchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-bool NetLeaveInfo::onTextFieldAttachWithIME(engine::TextFieldTTF* sender) {
-    if (cursor == nullptr) {
-        cursor = MouseSprite::createTheMouseType(engine::Size(2, 20), engine::Color4B(255, 255, 255, 255),
-                                                 engine::Color4B(255, 255, 255, 255));
-        sender->addChild(cursor);
-    }
-    const float width = sender->getString().empty() ? 0 : sender->getContentSize().width;
-    cursor->setPosition(width, sender->getString().empty() ? 0 : 5);
-    return false;
-}
-
-bool NetLeaveInfo::onTextFieldInsertText(engine::TextFieldTTF*, const char* text, int length) {
-    if (cursor) cursor->setPositionX(cursor->getPositionX() + engine::FontMetrics::textWidth(std::string(text, length), kFieldFontSize));
-    return false;
-}
-
-bool NetLeaveInfo::onTextFieldDeleteBackward(engine::TextFieldTTF*, const char* text, int length) {
-    if (cursor) cursor->setPositionX(cursor->getPositionX() - engine::FontMetrics::textWidth(std::string(text, length), kFieldFontSize));
-    return false;
-}
-
-bool NetLeaveInfo::onTextFieldDetachWithIME(engine::TextFieldTTF* sender) {
-    if (cursor) {
-        cursor->removeFromParentAndCleanup(true);
-        cursor = nullptr;
-    }
+void NetLeaveInfo::fieldClosed(engine::TextFieldTTF* sender) {
     if (NetGameHelp::my_strlen_utf8_c(sender->getString()) > kMaxCharacters) {
         alert("输入的字数过多，21个字以内", kTooLongAlertTag);
     }
-    return false;
 }
 
 void NetLeaveInfo::touchInSureButton(int tag) {

@@ -2,6 +2,7 @@
 
 #include "engine/Layer.h"
 #include "engine/TextFieldTTF.h"
+#include "social/CaretFieldDelegate.h"
 #include "widgets/ALertCustomNewDelegate.h"
 #include "widgets/NetPublicDelegate.h"
 
@@ -18,7 +19,7 @@ class ScrollView;
 // the local message table, new messages sent (218) and stored, the peer's messages drawn while
 // the page is open, and the friend's deletion.
 class NetLeaveInfo : public engine::Layer,
-                     public engine::TextFieldDelegate,
+                     public CaretFieldDelegate,
                      public ALertCustomNewDelegate,
                      public NetPublicDelegate {
 public:
@@ -56,10 +57,8 @@ public:
     const std::vector<engine::Node*>& rows() const { return rowLayers; }
     engine::TextFieldTTF* field() const { return inputField; }
 
-    bool onTextFieldAttachWithIME(engine::TextFieldTTF* sender) override;
-    bool onTextFieldDetachWithIME(engine::TextFieldTTF* sender) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, int length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* text, int length) override;
+    // Over 21 characters, the alert offers to cut the text.
+    void fieldClosed(engine::TextFieldTTF* sender) override;
 
     void touchInSureButton(int tag) override;
     void touchInCanleButton(int) override {}
@@ -88,5 +87,4 @@ private:
     std::vector<std::string> chatDirections;
     std::vector<std::string> sentTexts;
     engine::TextFieldTTF* inputField = nullptr;
-    engine::Node* cursor = nullptr;
 };

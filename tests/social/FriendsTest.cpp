@@ -1,6 +1,8 @@
 #include "MessagingFixture.h"
 
 #include "engine/Director.h"
+#include "engine/InputMethod.h"
+#include "social/CaretFieldDelegate.h"
 #include "engine/ScrollView.h"
 #include "engine/TextFieldTTF.h"
 #include "engine/TouchDispatcher.h"
@@ -232,6 +234,19 @@ TEST_F(Friends, SearchAndAddWithEveryAnswer) {
     ASSERT_NE(page, nullptr);
     AddFriendScene* panel = openSearch(page);
     ASSERT_NE(panel, nullptr) << harness.dump();
+
+    // A touch on the box opens the keyboard with the cursor, which follows the text.
+    harness.tap(find("friend/ssk.png"));
+    engine::InputMethod& keyboard = engine::InputMethod::getInstance();
+    EXPECT_EQ(keyboard.getAttachedDelegate(), panel->field());
+    engine::Node* caret = panel->field()->getChildByTag(CaretFieldDelegate::kCaretTag);
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(caret->getPositionX(), 0);
+    keyboard.insertText("ab");
+    EXPECT_EQ(caret->getPositionX(), 20);
+    keyboard.close();
+    EXPECT_EQ(panel->field()->getChildByTag(CaretFieldDelegate::kCaretTag), nullptr);
+    panel->field()->setString("");
 
     harness.tap(find("gameRunning/game-l.png"));  // the search button
     EXPECT_EQ(alertText(panel), "输入为空");
