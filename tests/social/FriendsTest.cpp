@@ -7,6 +7,7 @@
 #include "engine/TextFieldTTF.h"
 #include "engine/TouchDispatcher.h"
 #include "social/AddFriendScene.h"
+#include "social/GameHelpScene.h"
 #include "social/MessageTable.h"
 #include "social/NetAddFriend.h"
 #include "social/NetLeaveInfo.h"
@@ -344,6 +345,14 @@ TEST_F(Friends, CustomerServiceChatFromThePanelAndBack) {
     chat->onBackMenu();
     harness.advanceFrames(2);
     EXPECT_NE(find("客服中心"), nullptr);
+
+    ASSERT_TRUE(tap("意见反馈"));
+    harness.advanceFrames(2);
+    ASSERT_NE(sceneLayerOf<GameHelpScene>(), nullptr) << harness.dump();
+    sceneLayerOf<GameHelpScene>()->onBackMenu();
+    harness.advanceFrames(2);
+    EXPECT_NE(find("客服中心"), nullptr);
+    EXPECT_EQ(GlobalRadio::sceneFlag(), 0);
     harness.pressBack();
     harness.advanceFrames(2);
     EXPECT_NE(lobby(), nullptr);
