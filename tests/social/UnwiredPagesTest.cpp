@@ -49,18 +49,18 @@ TEST_F(UnwiredPages, PlayerCardShowsTheRecordAndLeavesOnATap) {
     } rates[] = {{0, 0, "胜率:0%"}, {3, 1, "胜率:75%"}, {1, 2, "胜率:33%"}};
     for (const auto& r : rates) EXPECT_EQ(Util::a2u(UserInfoUI::winRateText(r.wins, r.losses)), r.rate);
 
+    engine::Scene* scene = stage();
     playerInfo* player = playerInfo::create();
     player->nickname = "阿强";
     player->coins = 12345;
     player->win = 3;
     player->fail = 1;
     player->image_id = "../../etc/passwd";
-    engine::Scene* scene = stage();
-    UserInfoUI* card = UserInfoUI::create(*player);
+    engine::RefPtr<UserInfoUI> card(UserInfoUI::create(*player));
     ASSERT_NE(card, nullptr);
-    scene->addChild(card);
+    scene->addChild(card.get());
     harness.advanceFrames(1);
-    const std::vector<std::string> texts = labelsUnder(card);
+    const std::vector<std::string> texts = labelsUnder(card.get());
     for (const char* text : {"昵称:阿强", "金币:12,345", "战绩:3胜　/1负　", "胜率:75%"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
@@ -73,8 +73,8 @@ TEST_F(UnwiredPages, PlayerCardShowsTheRecordAndLeavesOnATap) {
 
 TEST_F(UnwiredPages, WeddingOverlayBurstsSharesAndLeaves) {
     engine::Scene* scene = stage();
-    MarryAnimation* overlay = MarryAnimation::create();
-    scene->addChild(overlay);
+    engine::RefPtr<MarryAnimation> overlay(MarryAnimation::create());
+    scene->addChild(overlay.get());
     engine::Node* node = engine::Node::create();
     overlay->addChild(node);
     overlay->shakeCallBack(node);
@@ -97,8 +97,8 @@ TEST_F(UnwiredPages, WeddingOverlayBurstsSharesAndLeaves) {
     harness.advanceSeconds(8.1);
     EXPECT_EQ(overlay->getParent(), nullptr);
 
-    MarryAnimation* second = MarryAnimation::create();
-    scene->addChild(second);
+    engine::RefPtr<MarryAnimation> second(MarryAnimation::create());
+    scene->addChild(second.get());
     harness.advanceFrames(1);
     harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(10, 10));
     EXPECT_EQ(second->getParent(), nullptr);
