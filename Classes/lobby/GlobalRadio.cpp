@@ -28,6 +28,7 @@
 #include "shop/ShoppingFeelogic.h"
 #include "social/DrawLayer.h"
 #include "social/NetGameService.h"
+#include "table/ChatPop.h"
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
 #include "widgets/Global.h"
@@ -53,6 +54,8 @@ constexpr const char* kPlaceholder = "请输入想说的话，消耗1个喇叭(�
 constexpr const char* kCloseImage = "gameOver/close.png";
 constexpr const char* kHornGoods = "019";
 constexpr int kHornYuan = 2;
+constexpr int kChatSystemLine = 1;  // the kinds of the table's chat history
+constexpr int kChatHornLine = 2;
 constexpr int kHornIngots = 2;
 constexpr int kLineCharacters = 48;
 constexpr int kTickerCharacters = 24;
@@ -257,6 +260,7 @@ void GlobalRadio::NetRadioCallback(engine::Ref* object) {
 void GlobalRadio::receiveLine(int type, const std::string& text) {
     if (panelChild(kFieldTag)) removeInputField();
     addRadioQueue({type, text});
+    if (bIsGame) ChatPop::addChatQueue({type == kSystemLine ? kChatSystemLine : kChatHornLine, text});
     addDisplayQueue({type, text});
     if (!lineShowing && layer2) {
         if (engine::Node* strip = layer2->getChildByTag(kStripTag)) strip->setVisible(true);

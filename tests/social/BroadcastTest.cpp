@@ -7,6 +7,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "shop/ChargeFirst.h"
+#include "table/ChatPop.h"
 #include "shop/ShoppingFeelogic.h"
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <variant>
 
 namespace {
@@ -182,6 +184,24 @@ TEST_F(Broadcast, ServerLinesKeepTheirKindAndTheNewestTwenty) {
     EXPECT_EQ(GlobalRadio::getRadioQueue().front().text, "第0");
     ASSERT_NE(GlobalRadio::displayQueue(), nullptr);
     EXPECT_LE(GlobalRadio::displayQueue()->size(), 20u);
+}
+
+TEST_F(Broadcast, AtTheTableLinesAlsoEnterTheChatHistoryByKind) {
+    std::deque<chatinfo>& chat = ChatPop::getChatQueue();
+    chat.clear();
+    ASSERT_TRUE(pushLine(2, "lobby only"));
+    EXPECT_TRUE(chat.empty());
+
+    lobby()->addChild(GlobalRadio::CreateRadioLayerForGameRun(158, 410));  // the lobby stands in for the table
+    ASSERT_TRUE(pushLine(2, "维护"));
+    ASSERT_TRUE(pushLine(1, Util::u2a("玩家:你好")));
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0].type, 1);
+    EXPECT_EQ(chat[0].text, "[系统]:维护");
+    EXPECT_EQ(chat[1].type, 2);
+    EXPECT_EQ(chat[1].text, "玩家:你好");
+    GlobalRadio::ReleaseRadioLayerForGameRun();
+    chat.clear();
 }
 
 TEST_F(Broadcast, TheSensitiveWordsRefusalAlertsOnlyOnOne) {

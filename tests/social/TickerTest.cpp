@@ -68,7 +68,7 @@ TEST_F(Ticker, ClipRectangleFollowsTheScreenWidth) {
         ASSERT_TRUE(GlobalRadio::inGameRun());
         DrawLayer* ticker = GlobalRadio::tickerLayer();
         ASSERT_NE(ticker, nullptr);
-        EXPECT_EQ(ticker->clipRect(), engine::Rect(c.x, c.y, c.w, c.h)) << c.width;
+        EXPECT_EQ(ticker->clipBand(), engine::Rect(c.x, c.y, c.w, c.h)) << c.width;
         EXPECT_EQ(ticker->getScissorRect(), engine::Rect(c.x, c.y - c.h, c.w, c.h)) << c.width;
         EXPECT_FLOAT_EQ(strip()->getScaleX(), c.width == 480 ? 0.9f : 1.0f);
         EXPECT_FALSE(strip()->isVisible());
