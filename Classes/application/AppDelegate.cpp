@@ -140,6 +140,7 @@ void AppDelegate::installSessionLinks() {
 
 void AppDelegate::installLobbyLinks() {
     SessionLinks::get().setRadioSceneFlag = [](int flag) { GlobalRadio::set_scene_flag(flag); };
+    SessionLinks::get().releaseRadioPanel = [] { GlobalRadio::ReleaseRadioLayer(); };
     JavaCallbacks::setActivityPageClosedHandler([] { ActivityHandOver::pageClosed(); });
     JavaCallbacks::setSystemVolumeChangedHandler([] { NetSetSound::systemVolumeChanged(); });
     ShopLinks& shop = ShopLinks::get();

@@ -96,6 +96,7 @@ void PostLoginFlow::enterLobby(const LobbyPath& path) {
         const bool atTable = BSDSocketTest::tableOnStage.load() ||
                              (links.tournamentWaitingPanelOpen && links.tournamentWaitingPanelOpen());
         if (atTable) {
+            // -1: the lobby built next keeps its broadcast panel when it leaves the stage.
             callLink(links.releaseRadioPanel);
             callLink(links.setRadioSceneFlag, -1);
             replaceWith(links.lobbyScene ? links.lobbyScene() : nullptr, false);

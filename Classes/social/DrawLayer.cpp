@@ -13,5 +13,6 @@ DrawLayer* DrawLayer::create() {
 }
 
 void DrawLayer::setClipBand(float originX, float originY, float width, float height) {
+    clipBand_ = engine::Rect(originX, originY, width, height);
     setScissorRect(engine::Rect(originX, originY - height, width, height));
 }

@@ -68,8 +68,8 @@ TEST_F(LobbyAnswers, FriendsButtonAndItsAnswer) {
     ASSERT_TRUE(answer(805, friends));
     NetAddFriend* page = opened<NetAddFriend>();
     ASSERT_NE(page, nullptr) << harness.dump();
-    ASSERT_EQ(page->storedFriendList.friend_userid_size(), 1);
-    EXPECT_EQ(page->storedFriendList.friend_userid(0), 5001u);
+    ASSERT_EQ(NetAddFriend::storedFriendList().friend_userid_size(), 1);
+    EXPECT_EQ(NetAddFriend::storedFriendList().friend_userid(0), 5001u);
     EXPECT_EQ(GlobalRadio::sceneFlag(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "table/ChatPop.h"
 #include "table/GameRunning.h"
 #include "table/NetPlayer.h"
+#include "lobby/GlobalRadio.h"
 #include "social/DrawLayer.h"
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
@@ -181,7 +182,8 @@ TEST_F(TablePopupsTest, HelpClockBannerAndChatButton) {
     harness.advanceFrames(1);
     EXPECT_EQ(table()->getChildByTag(GameRunning::kHelp), nullptr);
 
-    EXPECT_EQ(onTable<DrawLayer>(), nullptr) << "no banner at a coin table";
+    const auto banner = [](engine::Node* n) { return dynamic_cast<DrawLayer*>(n) != nullptr && n != GlobalRadio::tickerLayer(); };
+    EXPECT_EQ(findNode(table(), banner), nullptr) << "no banner at a coin table (the broadcast ticker is clipped too)";
 
     {
         engine::ScopedClockOverride clock(engine::WallTime{9 * 3600 + 5 * 60 + 33, 0});

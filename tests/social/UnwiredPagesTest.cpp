@@ -1,0 +1,141 @@
+#include "core/Util.h"
+#include "core/gameData.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "social/MarryAnimation.h"
+#include "social/NetOfflineNews.h"
+#include "social/UserInfoUI.h"
+#include "support/ClientHarness.h"
+#include "widgets/ALertCustom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> labelsUnder(const engine::Node* node) {
+    std::vector<std::string> texts;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
+        for (const std::string& text : labelsUnder(child)) texts.push_back(text);
+    }
+    return texts;
+}
+
+class UnwiredPages : public ::testing::Test {
+protected:
+    engine::Scene* stage() {
+        engine::Scene* scene = engine::Scene::create();
+        harness.runScene(scene);
+        return scene;
+    }
+
+    engine::LogCapture logs;
+    testsupport::ClientHarness harness;
+};
+
+TEST_F(UnwiredPages, PlayerCardShowsTheRecordAndLeavesOnATap) {
+    const struct {
+        int wins, losses;
+        const char* rate;
+    } rates[] = {{0, 0, "胜率:0%"}, {3, 1, "胜率:75%"}, {1, 2, "胜率:33%"}};
+    for (const auto& r : rates) EXPECT_EQ(Util::a2u(UserInfoUI::winRateText(r.wins, r.losses)), r.rate);
+
+    engine::Scene* scene = stage();
+    playerInfo* player = playerInfo::create();
+    player->nickname = "阿强";
+    player->coins = 12345;
+    player->win = 3;
+    player->fail = 1;
+    player->image_id = "../../etc/passwd";
+    engine::RefPtr<UserInfoUI> card(UserInfoUI::create(*player));
+    ASSERT_NE(card, nullptr);
+    scene->addChild(card.get());
+    harness.advanceFrames(1);
+    const std::vector<std::string> texts = labelsUnder(card.get());
+    for (const char* text : {"昵称:阿强", "金币:12,345", "战绩:3胜　/1负　", "胜率:75%"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+    EXPECT_FALSE(logs.contains("passwd")) << "an unchecked id reached the file system";
+
+    harness.tap(harness.findByText("userinfo_bg.png"));
+    harness.advanceFrames(1);
+    EXPECT_EQ(card->getParent(), nullptr);
+}
+
+TEST_F(UnwiredPages, WeddingOverlayBurstsSharesAndLeaves) {
+    engine::Scene* scene = stage();
+    engine::RefPtr<MarryAnimation> overlay(MarryAnimation::create());
+    scene->addChild(overlay.get());
+    engine::Node* node = engine::Node::create();
+    overlay->addChild(node);
+    overlay->shakeCallBack(node);
+    ASSERT_EQ(node->getChildren().size(), 2u);
+    auto* burst = dynamic_cast<engine::ParticleSystem*>(node->getChildren().front());
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getPosition(), engine::Vec2(300, 350));
+    EXPECT_FLOAT_EQ(burst->parameters().life, 5);
+    EXPECT_FLOAT_EQ(burst->parameters().endSpin, 300);
+
+    MarryAnimation::otherName = Util::u2a("小美");
+    overlay->shareMarryToFriend(nullptr);
+    const auto shares = harness.host().callsTo("startShareActivityNew");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(shares[0].args.at(0)),
+              "亲爱的童鞋们，我和小美在Kelvaro中喜结良缘了，快来祝福我们吧，记得带红包哦！");
+    EXPECT_TRUE(gameData::sharedGameData()->isInTwoPage);
+    gameData::sharedGameData()->isInTwoPage = false;
+
+    harness.advanceSeconds(8.1);
+    EXPECT_EQ(overlay->getParent(), nullptr);
+
+    engine::RefPtr<MarryAnimation> second(MarryAnimation::create());
+    scene->addChild(second.get());
+    harness.advanceFrames(1);
+    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(10, 10));
+    EXPECT_EQ(second->getParent(), nullptr);
+}
+
+TEST_F(UnwiredPages, OfflinePageKeepsRepliesAcrossFoldsAndPreparesThemCut) {
+    engine::Scene* scene = stage();
+    NetOfflineNews* page = NetOfflineNews::create();
+    ASSERT_NE(page, nullptr);
+    scene->addChild(page);
+    harness.advanceFrames(1);
+    ASSERT_NE(page->field(0), nullptr);
+    EXPECT_EQ(page->field(1), nullptr);
+
+    testsupport::ClientHarness::type(page->field(0), "好的");
+    page->toggleEntry(harness.findByText("help/sj1.png")->getParent());
+    EXPECT_EQ(page->field(0), nullptr);
+    EXPECT_EQ(page->replyTexts[0], "好的");
+    page->toggleEntry(harness.findByText("help/sj2.png")->getParent());
+    ASSERT_NE(page->field(0), nullptr);
+    EXPECT_EQ(page->field(0)->getString(), "好的");
+
+    engine::Node* replyButton = page->field(0)->getParent()->getParent()->getParent()->getChildByTag(NetOfflineNews::kReplyTagBase);
+    ASSERT_NE(replyButton, nullptr);
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += "回";
+    page->field(0)->setString(forty);
+    page->reply(replyButton, 0);
+    EXPECT_EQ(page->preparedReply, Util::u2a(forty).substr(0, 62));
+    EXPECT_EQ(page->field(0)->getString(), "");
+
+    page->preparedReply.clear();
+    page->reply(replyButton, 0);
+    EXPECT_TRUE(page->preparedReply.empty());
+    bool dialog = false;
+    for (engine::Node* child : page->getChildren()) dialog = dialog || dynamic_cast<ALertCustom*>(child) != nullptr;
+    EXPECT_TRUE(dialog);
+}
+
+}  // namespace
