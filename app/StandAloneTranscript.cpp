@@ -140,8 +140,10 @@ void StandAloneTranscript::beginHand(GameRunning& table) {
 void StandAloneTranscript::followHand(GameRunning& table) {
     forEachSeat([&](const playerInfo* seat) {
         Seat& last = seats_[seat];
+        // The table empties the own hand display when a hand ends: those cards keep their count.
+        const bool tookOff = seat->hand.size() != seat->pokerNum;
         const PokerList played = removedCards(last.hand, seat->hand);
-        if (!played.empty()) {
+        if (!played.empty() && !tookOff) {
             int key = 0;
             const CARDTYPE type = table.JudgeCardsType(played, key);
             out_ << "  " << seatName(seat) << ": " << cardsText(played) << " (" << typeName(type) << ")\n";
