@@ -74,11 +74,16 @@ protected:
     bool answerClaim(std::uint32_t result, std::uint32_t task, std::uint32_t coin, std::uint32_t cp) {
         Ans_S_PDK_CLIENT_TASK_GET claim;
         claim.set_task_result(static_cast<E_QZ_ERROR_CODE>(result));
-        claim.set_task_id(static_cast<E_QZ_TASK>(task));
         claim.set_coin(coin);
         claim.set_cp(cp);
         completeRequired(claim);
-        return answer(821, claim);
+        claim.clear_task_id();
+        std::string body = claim.SerializePartialAsString();
+        // Field 2 as a one-byte varint (tasks below 128), so that a task the enumeration does not list
+        // reaches the client too.
+        body.push_back('\x10');
+        body.push_back(static_cast<char>(task));
+        return server.send(testsupport::FakeGameServer::frame(821, 100, body)) && deliver(1);
     }
     std::string countLabel() const {
         auto* label = dynamic_cast<engine::LabelTTF*>(page()->getChildByTag(WinChargeAssist::kCountLabelTag));
