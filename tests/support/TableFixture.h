@@ -16,8 +16,10 @@
 #include "ted.pb.h"
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -221,8 +223,17 @@ protected:
             const int sub = (static_cast<unsigned char>(frame[6]) << 8) | static_cast<unsigned char>(frame[7]);
             const auto seen = std::count(deliveredSubs.begin(), deliveredSubs.end(), sub);
             ASSERT_TRUE(server.send(frame));
-            ASSERT_TRUE(framesUntil([&] { return std::count(deliveredSubs.begin(), deliveredSubs.end(), sub) > seen; }))
-                << "frame " << sub << " not delivered";
+            // Frames run only while something is queued, so engine time does not run on while the
+            // frame is still on its way (a slow machine would otherwise fire the table's timers).
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (std::count(deliveredSubs.begin(), deliveredSubs.end(), sub) <= seen) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "frame " << sub << " not delivered";
+                if (TreatyAnalysis::queuedCount() > 0) {
+                    harness.advanceFrames(1);
+                } else {
+                    std::this_thread::yield();
+                }
+            }
         }
     }
 
