@@ -1,9 +1,14 @@
 #include "lobby/LobbyWidgets.h"
 
+#include "core/NetDataManagement.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "lobby/MainFaceNew.h"
+#include "shop/ChargeFirst.h"
+#include "widgets/Alert.h"
 #include "widgets/Global.h"
 
 #include <cstdio>
@@ -47,6 +52,29 @@ std::string format(const char* gbkFormat, int a, int b) {
     char text[256];
     std::snprintf(text, sizeof text, gbkFormat, a, b);
     return text;
+}
+
+void seatOrOfferCoins(engine::Node* parent, ALertCustomNewDelegate* delegate, int alertTag) {
+    const auto& record = NetDataManagement::shareDateMange()->loginRecord.body;
+    const unsigned coins = static_cast<unsigned>(record.coin);
+    if (coins >= static_cast<unsigned>(record.min_inroom_coin[0])) {
+        MainFaceNew::gotoGameRoomMatch(coins);
+        return;
+    }
+    Alert* alert = Alert::create();
+    if (alert == nullptr) return;
+    alert->setContent("金币不足，是否充值");
+    alert->setSureTile("确定");
+    alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
+    alert->setTag(alertTag);
+    alert->alertDelegate = delegate;
+    alert->bulidTheAlert();
+    parent->addChild(alert);
+}
+
+void pushRechargeHub() {
+    ChargeFirst::setEntryType(0);
+    engine::Director::getInstance()->pushScene(ChargeFirst::scene2());
 }
 
 }  // namespace LobbyWidgets

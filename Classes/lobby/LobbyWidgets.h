@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class ALertCustomNewDelegate;
+
 namespace engine {
 class LabelTTF;
 class Menu;
@@ -25,6 +27,11 @@ engine::MenuItemSprite* textButton(const char* picture, std::string_view gbk, fl
                                    engine::MenuCallback callback);
 // A menu of one item at `position` of the parent, taking touches at `priority`.
 engine::Menu* addItemMenu(engine::Node* parent, engine::MenuItem* item, engine::Vec2 position, int priority);
+// Quick seating with the own coins; below room 0's minimum instead the alert "金币不足，是否充值"
+// (sure button, close button, `alertTag`) on `parent`, answered to `delegate`.
+void seatOrOfferCoins(engine::Node* parent, ALertCustomNewDelegate* delegate, int alertTag);
+// The recharge hub, entry type 0, pushed over the running scene.
+void pushRechargeHub();
 // The text of a format with integer arguments ("%d").
 std::string format(const char* gbkFormat, int a);
 std::string format(const char* gbkFormat, int a, int b);

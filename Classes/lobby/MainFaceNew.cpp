@@ -59,7 +59,6 @@ constexpr int kNameCharacters = 6;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kOnlineInterval = 20;
 constexpr const char* kMusic = "sound/public/background.ogg";
-constexpr const char* kCloseButton = "gameOver/close.png";
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
@@ -544,22 +543,7 @@ void MainFaceNew::shopButton(engine::Ref*) {
     replaceScene(shop, 0);
 }
 
-void MainFaceNew::quickStart(engine::Ref*) {
-    const unsigned coins = static_cast<unsigned>(record().coin);
-    if (coins >= static_cast<unsigned>(record().min_inroom_coin[0])) {
-        gotoGameRoomMatch(coins);
-        return;
-    }
-    Alert* alert = Alert::create();
-    if (alert == nullptr) return;
-    alert->setContent("金币不足，是否充值");
-    alert->setSureTile("确定");
-    alert->setCloseItemPath(kCloseButton, kCloseButton);
-    alert->setTag(kNoCoinsAlertTag);
-    alert->alertDelegate = this;
-    alert->bulidTheAlert();
-    addChild(alert);
-}
+void MainFaceNew::quickStart(engine::Ref*) { LobbyWidgets::seatOrOfferCoins(this, this, kNoCoinsAlertTag); }
 
 void MainFaceNew::fruitButton(engine::Ref*) { slideIn(FruitMachine::scene()); }
 
@@ -682,9 +666,7 @@ void MainFaceNew::touchInSureButton(int tag) {
 }
 
 void MainFaceNew::touchInCanleButton(int tag) {
-    if (tag != kNoChannelAlertTag) return;
-    ChargeFirst::setEntryType(0);
-    engine::Director::getInstance()->pushScene(ChargeFirst::scene2());
+    if (tag == kNoChannelAlertTag) LobbyWidgets::pushRechargeHub();
 }
 
 void MainFaceNew::coinDropAnimationCallBack(int tag) {

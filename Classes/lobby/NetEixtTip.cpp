@@ -10,10 +10,8 @@
 #include "engine/Sprite.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/MainFaceNew.h"
-#include "shop/ChargeFirst.h"
 #include "shop/ChargeHuafei.h"
 #include "shop/ShoppingFeelogic.h"
-#include "widgets/Alert.h"
 
 #include <cstring>
 #include <new>
@@ -168,22 +166,7 @@ void NetEixtTip::exitGame(engine::Ref*) {
     engine::Director::getInstance()->end();
 }
 
-void NetEixtTip::againGame(engine::Ref*) {
-    const unsigned coins = static_cast<unsigned>(record().coin);
-    if (coins >= static_cast<unsigned>(record().min_inroom_coin[0])) {
-        MainFaceNew::gotoGameRoomMatch(coins);
-        return;
-    }
-    Alert* alert = Alert::create();
-    if (alert == nullptr) return;
-    alert->setContent("金币不足，是否充值");
-    alert->setSureTile("确定");
-    alert->setCloseItemPath(kCloseButton, kCloseButton);
-    alert->setTag(kNoCoinsAlertTag);
-    alert->alertDelegate = this;
-    alert->bulidTheAlert();
-    addChild(alert);
-}
+void NetEixtTip::againGame(engine::Ref*) { LobbyWidgets::seatOrOfferCoins(this, this, kNoCoinsAlertTag); }
 
 void NetEixtTip::bugChowCard(engine::Ref*) {
     ShoppingFeelogic* fee = ShoppingFeelogic::GetFeeObject();
@@ -204,7 +187,5 @@ void NetEixtTip::touchInSureButton(int tag) {
 }
 
 void NetEixtTip::touchInCanleButton(int tag) {
-    if (tag != 0) return;
-    ChargeFirst::setEntryType(0);
-    engine::Director::getInstance()->pushScene(ChargeFirst::scene2());
+    if (tag == 0) LobbyWidgets::pushRechargeHub();
 }

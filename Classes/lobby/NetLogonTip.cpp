@@ -307,9 +307,7 @@ void NetLogonTip::touchInSureButton(int tag) {
 }
 
 void NetLogonTip::touchInCanleButton(int tag) {
-    if (tag != 0) return;
-    ChargeFirst::setEntryType(0);
-    engine::Director::getInstance()->pushScene(ChargeFirst::scene2());
+    if (tag == 0) LobbyWidgets::pushRechargeHub();
 }
 
 void NetLogonTip::registerWithTouchDispatcher() {
