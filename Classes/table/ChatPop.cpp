@@ -16,6 +16,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "lobby/GlobalRadio.h"
 #include "model/MsgBuffer.h"
 #include "net/BSDSocketTest.h"
 #include "net/CNetClientHead.h"
@@ -460,6 +461,8 @@ void ChatPop::sendHornLine(const std::string& text) {
     if (BSDSocketTest::sendMsg(SubCmd::HornLine, CommandTable::requestMain(SubCmd::HornLine), &first, &second,
                                CNetClientHead::kKindSpecial) == 0) {
         addChatQueue({2, Util::a2u(full)});
+        // The table's ticker shows it too, once the broadcast manager keeps its list.
+        GlobalRadio::addDisplayQueue({GlobalRadio::kPlayerLine, Util::a2u(full)});
         --store()->hornCount;
     }
     closePanel();

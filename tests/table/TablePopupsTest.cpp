@@ -350,6 +350,10 @@ TEST_F(TablePopupsTest, HornLine) {
     ASSERT_EQ(ChatPop::getChatQueue().size(), 1u);
     EXPECT_EQ(ChatPop::getChatQueue().back().type, 2);
     EXPECT_TRUE(ChatPop::isempty());
+    // The line waits for the table's ticker.
+    ASSERT_NE(GlobalRadio::displayQueue(), nullptr);
+    ASSERT_FALSE(GlobalRadio::displayQueue()->empty());
+    EXPECT_EQ(GlobalRadio::displayQueue()->back().text, ownName() + ":" + kept);
 }
 
 // Without horns the horn button buys one: with ingots from the shop, else (no carrier channel)
