@@ -34,7 +34,6 @@
 namespace {
 
 constexpr const char* kBold = "Helvetica-Bold";
-constexpr const char* kServiceNumberSetting = "serviceQQ";
 
 engine::LabelTTF* addCornerLabel(engine::Node* parent, const std::string& utf8, float size, engine::Vec2 corner,
                                  engine::Size box = engine::Size()) {
@@ -234,7 +233,7 @@ void GameHelpScene::showContact() {
         ->setTag(kSendMenuTag);
 
     engine::LabelTTF* wechat = addCornerLabel(pageLayer, Util::a2u("微信名称:Kelvaro\t 账号: KELVRO"), 18, engine::Vec2(100, 90));
-    const std::string number = engine::SettingsStore::getInstance()->getStringForKey(kServiceNumberSetting, "");
+    const std::string number = engine::SettingsStore::getInstance()->getStringForKey(NetGameService::kQQSetting, "");
     addCornerLabel(pageLayer, Util::a2u("客服QQ:") + number, 18, engine::Vec2(100 + wechat->getContentSize().width + 30, 90));
 }
 
