@@ -790,13 +790,7 @@ void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
         Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer;
         if (!ReceivedMessage::parse(*frame, answer)) return;
         const S_ZJH_USER_INFO_NEW& other = answer.other_info();
-        store->gift1Count = other.gift1();
-        store->gift2Count = other.gift2();
-        store->gift6Count = other.gift6();
-        store->planeCount = other.gift3();
-        store->carCount = other.gift4();
-        store->houseCount = other.gift5();
-        store->hornCount = other.goods6();
+        NetInfomation::storeGiftCounts(other);
         info.coin = other.coins();
         info.charge_num = other.chargenum();
         info.ingot = other.base_info().ingot();

@@ -3,7 +3,6 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
-#include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
@@ -24,7 +23,6 @@
 #include "net/TreatyAnalysis.h"
 #include "shop/NewShopScene.h"
 #include "social/NetTask.h"
-#include "table/Loading.h"
 #include "ted.pb.h"
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
@@ -297,13 +295,7 @@ void WinChargeAssist::enterRichRoom() {
         }
         return;
     }
-    gameData* game = gameData::sharedGameData();
-    game->standAlone = false;
-    game->inTournament = false;
-    game->room_id = kRichRoom;
-    game->roomBaseStake = info.ante_room_coin[kRichRoom];
-    GlobalRadio::set_scene_flag(0);
-    engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
+    MainFaceNew::enterRoom(kRichRoom);
 }
 
 void WinChargeAssist::exchangeButton(engine::Ref*) { openActivity(true); }

@@ -125,9 +125,8 @@ void NetInfomation::openWithRecord(const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& pro
     engine::Director::getInstance()->replaceScene(sceneWith(page));
 }
 
-void NetInfomation::openFromAnswer(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO& answer, int backTarget) {
+void NetInfomation::storeGiftCounts(const S_ZJH_USER_INFO_NEW& other) {
     NetDataManagement* store = NetDataManagement::shareDateMange();
-    const S_ZJH_USER_INFO_NEW& other = answer.other_info();
     store->gift1Count = other.gift1();
     store->gift2Count = other.gift2();
     store->gift6Count = other.gift6();
@@ -135,6 +134,10 @@ void NetInfomation::openFromAnswer(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO&
     store->carCount = other.gift4();
     store->houseCount = other.gift5();
     store->hornCount = other.goods6();
+}
+
+void NetInfomation::openFromAnswer(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO& answer, int backTarget) {
+    storeGiftCounts(answer.other_info());
     openWithRecord(NetGameHelp::saveMyinfo(answer), backTarget);
 }
 

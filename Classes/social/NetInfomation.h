@@ -7,6 +7,7 @@
 #include <string>
 
 class Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO;
+class S_ZJH_USER_INFO_NEW;
 
 // The player's own profile page: head image, account data, balances, VIP state, results,
 // contact data and gifts, with the head-image change, the edit form and the two account pages.
@@ -33,6 +34,8 @@ public:
     // The task screen's and the edit form's opening on a profile answer: copies the item counts
     // into the data store, then opens a page of the answer.
     static void openFromAnswer(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO& answer, int backTarget);
+    // The gift, goods and horn counts of an own-profile answer into the data store.
+    static void storeGiftCounts(const S_ZJH_USER_INFO_NEW& other);
 
     // The own-profile record every page draws.
     static S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& cachedProfile();

@@ -2,7 +2,6 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -28,7 +27,6 @@
 #include "shop/ShoppingFeelogic.h"
 #include "social/NetAddFriend.h"
 #include "social/NetInfomation.h"
-#include "table/Loading.h"
 #include "tournament/PlaygroundLayer.h"
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
@@ -410,13 +408,7 @@ void NetTask::richRoom(int alertTag) {
         if (Alert* alert = Alert::createMessage("金币不足，是否充值", alertTag, this, true)) addChild(alert, Alert::kZOrder);
         return;
     }
-    gameData* game = gameData::sharedGameData();
-    game->standAlone = false;
-    game->inTournament = false;
-    game->room_id = kRichRoom;
-    game->roomBaseStake = info.ante_room_coin[kRichRoom];
-    GlobalRadio::set_scene_flag(0);
-    engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
+    MainFaceNew::enterRoom(kRichRoom);
 }
 
 void NetTask::touchInSureButton(int tag) {
