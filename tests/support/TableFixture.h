@@ -135,6 +135,7 @@ protected:
         unsigned cardsLeft = 0;
         unsigned kill = 0;
         PokerList cards;
+        int score = 0;  // at a tournament table
     };
     static std::string resultFrame(std::initializer_list<ResultRow> rows) {
         S_PDK_POPOVERINFO result;
@@ -151,6 +152,7 @@ protected:
             entry->set_rest_card(row.cardsLeft);
             entry->set_is_kill(row.kill);
             entry->set_bombnum(0);
+            entry->set_score(row.score);
             for (const _Poker& card : row.cards) entry->add_cbcarddata(card.toCBData());
         }
         return FakeGameServer::messageFrame(506, 103, result);

@@ -28,15 +28,9 @@
 #include <utility>
 #include <vector>
 
-// The logged-in client on its lobby, with builders of the server's tournament frames and
-// helpers to reach the tournament screens.
-class TournamentFixture : public testsupport::LoggedInFixture {
-protected:
+// Builders of the server's tournament frames, and searches through the screens' nodes.
+struct TournamentKit {
     using Frame = testsupport::FakeGameServer;
-
-    static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-    static PlaygroundManage* manager() { return PlaygroundManage::sharedPlayGroundManage(); }
-    PlaygroundLayer* list() const { return sceneLayerOf<PlaygroundLayer>(); }
 
     struct Prize {
         unsigned type;
@@ -84,11 +78,6 @@ protected:
         answer.set_match_id(matchId);
         answer.set_is_apply(signedUp ? 1 : 0);
         return Frame::messageFrame(2002, 105, answer);
-    }
-    static std::string cmdResult(std::uint16_t sub, int result) {
-        Ans_S_CmdResult answer;
-        answer.set_iresult(result);
-        return Frame::messageFrame(sub, 103, answer);
     }
     template <class M>
     static std::string countFrame(std::uint16_t sub, unsigned count) {
@@ -139,6 +128,47 @@ protected:
             info->set_icount(count);
         }
         return Frame::messageFrame(29, 102, answer);
+    }
+
+    // The first node inside `root` that shows exactly the UTF-8 text (or picture).
+    static engine::Node* findIn(engine::Node* root, const std::string& text) {
+        if (root == nullptr) return nullptr;
+        for (engine::Node* child : root->getChildren()) {
+            if (child->describe() == text) return child;
+            if (engine::Node* found = findIn(child, text)) return found;
+        }
+        return nullptr;
+    }
+    // The texts of every label under `root`, depth first.
+    static std::vector<std::string> labelsIn(engine::Node* root) {
+        std::vector<std::string> texts;
+        if (root == nullptr) return texts;
+        for (engine::Node* child : root->getChildren()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
+            for (const std::string& text : labelsIn(child)) texts.push_back(text);
+        }
+        return texts;
+    }
+    static bool shows(engine::Node* root, const std::string& text) {
+        for (const std::string& shown : labelsIn(root)) {
+            if (shown == text) return true;
+        }
+        return false;
+    }
+
+    static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
+    static PlaygroundManage* manager() { return PlaygroundManage::sharedPlayGroundManage(); }
+};
+
+// The logged-in client on its lobby, with helpers to reach the tournament screens.
+class TournamentFixture : public testsupport::LoggedInFixture, protected TournamentKit {
+protected:
+    PlaygroundLayer* list() const { return sceneLayerOf<PlaygroundLayer>(); }
+
+    static std::string cmdResult(std::uint16_t sub, int result) {
+        Ans_S_CmdResult answer;
+        answer.set_iresult(result);
+        return Frame::messageFrame(sub, 103, answer);
     }
 
     // The server pushes the frames; the client delivers each.
@@ -206,29 +236,5 @@ protected:
     // Taps the first node inside `root` that shows exactly the UTF-8 text (or picture).
     bool tapIn(engine::Node* root, const std::string& text) {
         return harness.tap(findIn(root, text));
-    }
-    static engine::Node* findIn(engine::Node* root, const std::string& text) {
-        if (root == nullptr) return nullptr;
-        for (engine::Node* child : root->getChildren()) {
-            if (child->describe() == text) return child;
-            if (engine::Node* found = findIn(child, text)) return found;
-        }
-        return nullptr;
-    }
-    // The texts of every label under `root`, depth first.
-    static std::vector<std::string> labelsIn(engine::Node* root) {
-        std::vector<std::string> texts;
-        if (root == nullptr) return texts;
-        for (engine::Node* child : root->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
-            for (const std::string& text : labelsIn(child)) texts.push_back(text);
-        }
-        return texts;
-    }
-    static bool shows(engine::Node* root, const std::string& text) {
-        for (const std::string& shown : labelsIn(root)) {
-            if (shown == text) return true;
-        }
-        return false;
     }
 };
