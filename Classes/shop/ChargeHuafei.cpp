@@ -20,7 +20,7 @@ constexpr const char* kPriceListMethod = "IsHasFeeChanel";
 constexpr const char* kPriceListSignature = "(II)Ljava/lang/String;";
 constexpr const char* kSmsPayMethod = "FeeTypeHuafei";
 constexpr const char* kSmsPaySignature = "(Ljava/lang/String;II)V";
-constexpr int kListPrice = 2;
+constexpr int kListPrice = 200;
 constexpr const char* kLayout = "Chargehuafei.Json";
 constexpr const char* kPriceButtons[] = {"chargebut1", "chargebut2", "chargebut3", "chargebut4"};
 
@@ -98,9 +98,11 @@ bool ChargeHuafei::touchBegan(engine::Touch* touch, engine::Event* event) {
     return true;
 }
 
-std::string ChargeHuafei::getPriceList() {
+std::string ChargeHuafei::getPriceList() { return priceList(kListPrice); }
+
+std::string ChargeHuafei::priceList(int price) {
     const auto list = platform::JavaHost::current()->callString(
-        kPriceListMethod, kPriceListSignature, {kListPrice, NetDataManagement::shareDateMange()->selfUserId});
+        kPriceListMethod, kPriceListSignature, {price, NetDataManagement::shareDateMange()->selfUserId});
     return list.value_or(std::string());
 }
 
@@ -113,7 +115,7 @@ int ChargeHuafei::listState(const std::string& list) {
 }
 
 int ChargeHuafei::IsHasFeeChanel(int yuan) {
-    const std::string list = getPriceList();
+    const std::string list = priceList(yuan);
     const int state = listState(list);
     if (state != kNotOffered) return state;
     if (offers(list, yuan)) return kOffered;
@@ -124,7 +126,7 @@ int ChargeHuafei::IsHasFeeChanel(int yuan) {
 }
 
 int ChargeHuafei::IsHasFeeChanel2(int yuan) {
-    const std::string list = getPriceList();
+    const std::string list = priceList(yuan);
     const int state = listState(list);
     if (state != kNotOffered) return state;
     if (offers(list, yuan)) return kOffered;

@@ -29,9 +29,9 @@ public:
     static engine::Scene* scene();
 
     // The carrier's SMS price list (prices x 100 as decimal text) or one of the state words; empty
-    // when the host has no such method.
+    // when the host has no such method. Asked with the price 200.
     std::string getPriceList();
-    // 1 when `yuan` is offered; else 600 / 1000 when 6 / 10 yuan is offered and above `yuan`;
+    // The checks ask with `yuan`. 1 when `yuan` is offered; else 600 / 1000 when 6 / 10 yuan is offered and above `yuan`;
     // else the state of the list (0 to -3), or -4.
     int IsHasFeeChanel(int yuan);
     // As IsHasFeeChanel, but the fallback is the first of 6, 10, 8, 4, 2 yuan offered.
@@ -60,6 +60,8 @@ private:
     void payButton(engine::Ref* sender);
     void backButton(engine::Ref*) { backToHub(); }
 
+    // The host's price list, asked with `price` and the own user id.
+    static std::string priceList(int price);
     // The state of a list that names one, else kNotOffered.
     static int listState(const std::string& list);
     bool payOrAlert(int yuan, int check, const std::string* codes, const int* prices, int count,

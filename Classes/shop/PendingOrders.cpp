@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -64,6 +65,28 @@ PendingOrders& PendingOrders::shared() {
 
 std::string PendingOrders::filePath() { return engine::FileUtils::getInstance()->getWritablePath() + kFileName; }
 
+std::string PendingOrders::writableText(std::string text) {
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// The atomic writer's temporaries are the file's name, a dot and six letters or digits.
+void PendingOrders::removeStaleTemporaries() {
+    const std::string prefix = std::string(kFileName) + ".";
+    constexpr std::size_t kSuffix = 6;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(engine::FileUtils::getInstance()->getWritablePath(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kSuffix || !name.starts_with(prefix)) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        std::error_code removal;
+        fs::remove(entry.path(), removal);
+        engine::log("pending orders: stale temporary %s removed%s", name.c_str(), removal ? " (failed)" : "");
+    }
+}
+
 void PendingOrders::insertdict(const PrechargeInfo& order, engine::PlistValue& dictionary) {
     engine::PlistValue fields = engine::PlistValue::array();
     for (const std::string& text :
@@ -83,6 +106,7 @@ void PendingOrders::load() {
 void PendingOrders::loadLocked() {
     if (exists_) return;
     exists_ = true;
+    removeStaleTemporaries();
     const engine::PlistValue dictionary = readDictionary(filePath());
     for (const std::string& key : dictionary.keys()) {
         if (std::optional<PrechargeInfo> order = orderFromArray(*dictionary.find(key))) {
@@ -99,9 +123,11 @@ void PendingOrders::appendLocked(const PrechargeInfo& order) {
 }
 
 std::uint64_t PendingOrders::add(const PrechargeInfo& order) {
+    PrechargeInfo filed = order;
+    for (std::string* text : {&filed.pay_order_id, &filed.cid, &filed.goods_id}) *text = writableText(std::move(*text));
     std::lock_guard lock(mutex_);
     loadLocked();
-    appendLocked(order);
+    appendLocked(filed);
     writeLocked(nullptr);
     return entries_.back().ticket;
 }
@@ -128,10 +154,10 @@ bool PendingOrders::remove(const std::string& payOrderId) {
     loadLocked();
     auto entry = std::find_if(entries_.begin(), entries_.end(),
                               [&](const Entry& e) { return e.order.pay_order_id == payOrderId; });
-    if (entry == entries_.end()) return false;
-    entries_.erase(entry);
-    writeLocked(&payOrderId);
-    return true;
+    const bool pending = entry != entries_.end();
+    if (pending) entries_.erase(entry);
+    writeLocked(&payOrderId, pending);
+    return pending;
 }
 
 void PendingOrders::restore() {
@@ -146,9 +172,10 @@ void PendingOrders::forget() {
     entries_.clear();
 }
 
-bool PendingOrders::writeLocked(const std::string* removedId) {
+bool PendingOrders::writeLocked(const std::string* removedId, bool listChanged) {
     const std::string path = filePath();
     engine::PlistValue dictionary = readDictionary(path);
+    if (!listChanged && removedId && !dictionary.find(*removedId)) return true;
     if (removedId) dictionary.remove(*removedId);
     for (const Entry& entry : entries_) insertdict(entry.order, dictionary);
     if (engine::PropertyList::writeFile(path, dictionary)) return true;

@@ -19,6 +19,7 @@
 #include "net/FeeResultMapping.h"
 #include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
+#include "shop/ChargeScreen.h"
 #include "shop/PendingOrders.h"
 #include "shop/ShopLinks.h"
 #include "ted.pb.h"
@@ -105,6 +106,27 @@ std::uint32_t saturatedUnsigned(std::int64_t value) {
 }
 
 void refreshOwnUserId() { filingUserId = record().user_id; }
+
+// Files the reported order (its texts as the file can keep them, so that the payment object, the
+// reports and the file agree) and sets its ticket. Any thread.
+void fileOrder(JavaCallbacks::PaymentResult& result) {
+    for (std::string* text : {&result.status, &result.orderId, &result.payType, &result.goodsCode, &result.goodsName,
+                              &result.cid, &result.code}) {
+        *text = PendingOrders::writableText(std::move(*text));
+    }
+    PrechargeInfo order;
+    order.user_id = filingUserId.load();
+    order.pay_order_id = result.orderId;
+    order.cid = result.cid;
+    order.pay_type = PrechargeInfo::decimalValue(result.payType);
+    order.goods_id = result.goodsCode;
+    order.goods_item = result.goodsItem;
+    order.unit_price = result.unitPrice;
+    order.total_price = result.totalPrice;
+    order.version = PrechargeInfo::decimalValue(result.code);
+    order.status = PrechargeInfo::decimalValue(result.status);
+    result.filingTicket = PendingOrders::shared().add(order);
+}
 
 // A text with fixed GBK format and numbers.
 template <class... Numbers>
@@ -281,28 +303,22 @@ void ShoppingFeelogic::installPaymentEntry() {
     // Keeps the filer's copy of the own user id current from the first frame after the login.
     engine::NotificationCenter::getInstance()->addObserver(
         &filingUserId, [](engine::Ref*) { refreshOwnUserId(); }, TreatyAnalysis::kNotification);
-    JavaCallbacks::setPaymentResultFiler([](JavaCallbacks::PaymentResult& result) {
-        PrechargeInfo order;
-        order.user_id = filingUserId.load();
-        order.pay_order_id = result.orderId;
-        order.cid = result.cid;
-        order.pay_type = PrechargeInfo::decimalValue(result.payType);
-        order.goods_id = result.goodsCode;
-        order.goods_item = result.goodsItem;
-        order.unit_price = result.unitPrice;
-        order.total_price = result.totalPrice;
-        order.version = PrechargeInfo::decimalValue(result.code);
-        order.status = PrechargeInfo::decimalValue(result.status);
-        result.filingTicket = PendingOrders::shared().add(order);
-    });
+    JavaCallbacks::setPaymentResultFiler([](JavaCallbacks::PaymentResult& result) { fileOrder(result); });
     JavaCallbacks::setPaymentResultHandler(&ShoppingFeelogic::onPaymentResult);
 }
 
-void ShoppingFeelogic::onPaymentResult(const JavaCallbacks::PaymentResult& result) {
+void ShoppingFeelogic::onPaymentResult(const JavaCallbacks::PaymentResult& reported) {
     ShoppingFeelogic* fee = GetFeeObject();
     const std::int32_t ownId = record().user_id;
-    // Filed before the login record reached the filer's copy of the id.
-    if (result.filingTicket != 0) PendingOrders::shared().setUserId(result.filingTicket, ownId);
+    JavaCallbacks::PaymentResult result = reported;
+    if (result.filingTicket == 0) {
+        // Reported before the filer was installed.
+        refreshOwnUserId();
+        fileOrder(result);
+    } else {
+        // Filed before the login record reached the filer's copy of the id.
+        PendingOrders::shared().setUserId(result.filingTicket, ownId);
+    }
     if (!fee) return;
     fee->status = result.status;
     fee->pay_order_id = result.orderId;
@@ -447,7 +463,9 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
     const std::int32_t credited = saturated(fee.all_num());
     engine::Node* table = onStage(kTableTag);
     playerInfo* player = tablePlayer(table);
-    if (fee.fee_type() == QZ_TYPE_COINS) {
+    // A push without a credit kind credits nothing, as an unknown kind.
+    const bool kindKnown = push.has_extension1();
+    if (kindKnown && fee.fee_type() == QZ_TYPE_COINS) {
         text = formatted(firstCharge ? "您是首次充值，恭喜您本次获取%d金币，另获得%d话费券" : "您已成功获取%d金币，另获得%d话费券",
                          credited, saturated(fee.phone_bill()));
         info.charge_num = fee.phone_bill();
@@ -457,7 +475,7 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
             player->coins = saturated(std::int64_t{player->coins} + credited);
             ShopLinks::call(ShopLinks::get().redrawTableUserMoney, table);
         }
-    } else if (fee.fee_type() == QZ_TYPE_INGOT) {
+    } else if (kindKnown && fee.fee_type() == QZ_TYPE_INGOT) {
         const std::string& code = fee.goods_id();
         const CreditFollowUp* followUp = followUpOf(code);
         if (code == kNoGoods || followUp) {
@@ -518,7 +536,7 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
         store->hornCount = saturated(std::int64_t{store->hornCount} + answer.value());
     }
 
-    info.vip_level = answer.vip_level();
+    if (answer.has_vip_level()) info.vip_level = answer.vip_level();
     if (!text.empty()) {
         tip_type = 0;
         showMessage(text);
@@ -651,7 +669,8 @@ void ShoppingFeelogic::touchInSureButton(int tag) {
     if (tag != kFailedRechargeWithOffer) return;
     const ShopLinks& links = ShopLinks::get();
     if (engine::Node* table = onStage(kTableTag)) {
-        ShopLinks::call(links.openEmbeddedRechargeHub, table);
+        // One recharge screen over the table: a second failed recharge keeps the open one.
+        if (!table->getChildByTag(ChargeScreen::kEmbeddedTag)) ShopLinks::call(links.openEmbeddedRechargeHub, table);
     } else if (onStage(kLobbyTag)) {
         goods_id = kNoGoods;
         ShopLinks::call(links.openRechargeHub);

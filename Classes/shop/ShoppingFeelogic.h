@@ -70,8 +70,9 @@ public:
     // Launch: the payment results of the native entry are filed as pending orders on the
     // reporting thread and then handled on the main thread (onPaymentResult).
     static void installPaymentEntry();
-    // A payment result on the main thread: the object takes its fields; with an order id the
-    // order reports go out and a line is appended to "fee.log".
+    // A payment result on the main thread: a result reported before the filer was installed is
+    // filed now; the object takes its fields; with an order id the order reports go out and a
+    // line is appended to "fee.log".
     static void onPaymentResult(const JavaCallbacks::PaymentResult& result);
 
     // The pending orders (oldest first, at most 20) and "precharge.plist".

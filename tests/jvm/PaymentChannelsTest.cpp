@@ -44,9 +44,9 @@ TEST_F(PaymentChannels, TheStandInsPriceListDrivesTheSmsPayment) {
         const char* list;
         Calls calls;
     } cases[] = {
-        {"600|1000", {"IsHasFeeChanel|2|4711", "FeeTypeHuafei|022|6|4711"}},
-        {"1000", {"IsHasFeeChanel|2|4711", "FeeTypeHuafei|011|10|4711"}},
-        {"NULL", {"IsHasFeeChanel|2|4711"}},
+        {"600|1000", {"IsHasFeeChanel|6|4711", "FeeTypeHuafei|022|6|4711"}},
+        {"1000", {"IsHasFeeChanel|6|4711", "FeeTypeHuafei|011|10|4711"}},
+        {"NULL", {"IsHasFeeChanel|6|4711"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);

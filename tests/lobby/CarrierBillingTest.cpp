@@ -45,11 +45,17 @@ TEST_F(CarrierBilling, ChannelChecksReadThePriceList) {
         EXPECT_EQ(billing->IsHasFeeChanel(c.yuan), c.check) << c.list << " " << c.yuan;
         EXPECT_EQ(billing->IsHasFeeChanel2(c.yuan), c.check2) << c.list << " " << c.yuan;
     }
+    // The checks ask with their price, the screen's list with 200.
+    harness.host().clearCalls();
+    billing->IsHasFeeChanel(6);
+    billing->IsHasFeeChanel2(10);
+    billing->getPriceList();
     const auto asked = harness.host().callsTo("IsHasFeeChanel");
-    ASSERT_FALSE(asked.empty());
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].signature, "(II)Ljava/lang/String;");
-    EXPECT_EQ(std::get<int>(asked[0].args[0]), 2);
-    EXPECT_EQ(std::get<int>(asked[0].args[1]), 4711);
+    EXPECT_EQ(asked[0].args, (platform::JavaArgs{6, 4711}));
+    EXPECT_EQ(asked[1].args, (platform::JavaArgs{10, 4711}));
+    EXPECT_EQ(asked[2].args, (platform::JavaArgs{200, 4711}));
 
     harness.host().removeMethod("IsHasFeeChanel");
     EXPECT_EQ(billing->getPriceList(), "");

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr unsigned kNoKind = ~0u;  // extension1 absent
+
 struct FeeCase {
     const char* name;
     int result;
@@ -36,6 +38,7 @@ const FeeCase kFeeCases[] = {
     {"CoinsFirstCharge", 0, 0, "000", 1, 40000, 0, "您是首次充值，恭喜您本次获取40000金币，另获得30话费券", "首充三倍", 0},
     {"Coins", 0, 0, "000", 0, 40000, 0, "您已成功获取40000金币，另获得30话费券", "", 0},
     {"UnknownKind", 0, 2, "001", 0, 0, 0, "充值成功", "", 0},
+    {"NoKind", 0, kNoKind, "001", 0, 0, 0, "充值成功", "", 0},
 };
 
 class FeeResultTest : public shoptest::ShopFixture, public ::testing::WithParamInterface<FeeCase> {
@@ -44,7 +47,7 @@ protected:
         Ans_S_ZJH_SERVER_PUBLIC push;
         push.set_type(26);
         push.set_result(static_cast<E_QZ_ERROR_CODE>(c.result));
-        push.set_extension1(c.kind);
+        if (c.kind != kNoKind) push.set_extension1(c.kind);
         push.set_extension2(40000);
         push.set_extension3(6);
         push.set_extension4(30);
@@ -65,6 +68,7 @@ TEST_P(FeeResultTest, CreditsShowsAndBuys) {
     const FeeCase& c = GetParam();
     fee();
     record().charge_num = 99;
+    record().vip_level = 5;
     const int coins = record().coin;
     const int ingots = record().ingot;
     int hornRefreshes = 0;
@@ -76,6 +80,9 @@ TEST_P(FeeResultTest, CreditsShowsAndBuys) {
     if (c.kind == 0) {
         EXPECT_EQ(record().charge_num, 30u) << "vouchers are set, not added";
         EXPECT_EQ(record().vip_level, 2u);
+    } else {
+        EXPECT_EQ(record().charge_num, 99u);
+        EXPECT_EQ(record().vip_level, 5u);
     }
     Alert* alert = newestAlert();
     ASSERT_NE(alert, nullptr);

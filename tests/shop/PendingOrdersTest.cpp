@@ -174,4 +174,63 @@ TEST_F(PendingOrdersTest, OneOrderIsOneLineOfTheFeeLog) {
     EXPECT_NE(log.find("||L 1||100||VIP  1 ||4711\n"), std::string::npos) << log;
 }
 
+// A U+0000 of the host app arrives as a NUL byte, which the file cannot keep: the texts are filed
+// with a blank instead, and every later order still reaches the file.
+TEST_F(PendingOrdersTest, ANulInAHostTextNeverBlocksTheFile) {
+    ASSERT_TRUE(reportAndWait(payment("A1"), 1));
+    JavaCallbacks::PaymentResult odd = payment(std::string("B\0" "2", 3));
+    odd.cid = std::string("c\0", 2);
+    odd.goodsCode = std::string("\0" "22", 3);
+    ASSERT_TRUE(reportAndWait(odd, 2));
+    ASSERT_TRUE(reportAndWait(payment("C3"), 3));
+    EXPECT_EQ(reportsSince(0), (std::vector<std::pair<std::string, int>>{
+                                   {"A1", 0}, {"B 2", 0}, {"A1", 0}, {"C3", 0}, {"A1", 0}, {"B 2", 0}}));
+    EXPECT_EQ(fileRoot().keys(), (std::vector<std::string>{"A1", "B 2", "C3"}));
+    const engine::PlistValue root = fileRoot();
+    const engine::PlistValue* filed = root.find("B 2");
+    ASSERT_NE(filed, nullptr);
+    EXPECT_EQ(filed->item(0)->text(), "c ");
+    EXPECT_EQ(filed->item(1)->text(), " 22");
+
+    Ans_S_ZJH_SERVER_ORDERINFO answer;
+    answer.set_result(E_QZ_SUCCESS);
+    answer.set_pay_order_id("C3");
+    ASSERT_TRUE(push(404, answer));
+    EXPECT_EQ(fileRoot().keys(), (std::vector<std::string>{"A1", "B 2"}));
+    restart();
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"A1", "B 2"}));
+}
+
+// The cap dropped the order from the list, the file kept it; its answer removes it from the file,
+// so that the next run does not report an answered order again.
+TEST_F(PendingOrdersTest, AnAnswerForAnOrderTheCapDroppedRemovesItFromTheFile) {
+    for (int i = 0; i < 21; ++i) ShoppingFeelogic::addpreinfoQueue(order("Q" + std::to_string(i)));
+    ASSERT_NE(fileRoot().find("Q0"), nullptr);
+    ASSERT_EQ(pendingIds().front(), "Q1");
+    Ans_S_ZJH_SERVER_ORDERINFO answer;
+    answer.set_result(E_QZ_SUCCESS);
+    answer.set_pay_order_id("Q0");
+    ASSERT_TRUE(push(404, answer));
+    EXPECT_EQ(fileRoot().find("Q0"), nullptr);
+    EXPECT_EQ(fileRoot().keys().size(), 20u);
+    EXPECT_EQ(pendingIds().size(), 20u);
+    // An answer for an id neither holds changes nothing.
+    answer.set_pay_order_id("Z9");
+    ASSERT_TRUE(push(404, answer));
+    EXPECT_EQ(fileRoot().keys().size(), 20u);
+}
+
+// A report that arrives before the entry's filer is installed (the engine runs, the launch has
+// not reached the shop yet) is filed by the main-thread handler.
+TEST_F(PendingOrdersTest, AReportBeforeTheFilerIsInstalledIsFiledOnTheMainThread) {
+    JavaCallbacks::setPaymentResultFiler(nullptr);
+    ASSERT_TRUE(reportAndWait(payment("E1"), 1));
+    ShoppingFeelogic::installPaymentEntry();
+    ASSERT_TRUE(reportAndWait(payment("E2"), 2));
+    EXPECT_EQ(reportsSince(0), (std::vector<std::pair<std::string, int>>{{"E1", 0}, {"E2", 0}, {"E1", 0}}));
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"E1", "E2"}));
+    EXPECT_EQ(fileRoot().keys(), (std::vector<std::string>{"E1", "E2"}));
+    EXPECT_EQ(ShoppingFeelogic::getpreinfoQueue()[0].user_id, 4711);
+}
+
 }  // namespace

@@ -123,6 +123,24 @@ TEST_F(ShopAnswersTest, RefusedOrIncompleteBuyAnswersChangeNothing) {
     EXPECT_TRUE(refreshes.empty());
 }
 
+// The VIP level is kept when the answer leaves it out; a VIP purchase then reads as not raised.
+TEST_F(ShopAnswersTest, ABuyAnswerWithoutAVipLevelKeepsTheLevel) {
+    const struct {
+        int goods;
+        const char* text;
+    } cases[] = {{3, "购买2万金币大礼包成功，剩余2枚元宝"}, {22, "购买2W金币大礼包成功，剩余2枚元宝"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        record().coin = 5000;
+        record().vip_level = 4;
+        Ans_S_ZJH_SERVER_BUY answer = bought(c.goods, 25000, 2, 0);
+        answer.clear_vip_level();
+        ASSERT_TRUE(push(401, answer));
+        EXPECT_EQ(record().vip_level, 4u);
+        EXPECT_EQ(newestAlertText(), c.text);
+    }
+}
+
 TEST_F(ShopAnswersTest, BuyAnswerValuesBeyondTheFieldsSaturateAndTheVipDateIsCutAtACharacter) {
     Ans_S_ZJH_SERVER_BUY answer = bought(7, 4000000000u, 3000000000u, 1);
     answer.set_value(4294967295u);

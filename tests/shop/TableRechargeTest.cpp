@@ -1,0 +1,94 @@
+#include "engine/Menu.h"
+#include "engine/Widget.h"
+#include "shop/ChargeFirst.h"
+#include "shop/ChargeHuafei.h"
+#include "shop/ShoppingFeelogic.h"
+#include "support/TableFixture.h"
+#include "widgets/Alert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TableRecharge : public testsupport::TableFixture {
+protected:
+    static std::string failedSkyRecharge() {
+        Ans_S_ZJH_SERVER_PUBLIC failure;
+        failure.set_type(26);
+        failure.set_result(E_QZ_FAIL);
+        failure.set_extension1(1);
+        failure.set_extension3(6);
+        failure.set_extension6(24);
+        failure.set_extension7("001");
+        return testsupport::FakeGameServer::messageFrame(26, 106, failure);
+    }
+    std::vector<engine::Node*> embeddedOn(engine::Node* layer) {
+        std::vector<engine::Node*> screens;
+        for (engine::Node* child : layer->getChildren()) {
+            if (child->getTag() == ChargeFirst::kEmbeddedTag) screens.push_back(child);
+        }
+        return screens;
+    }
+    bool tapWidget(engine::Node* screen, const char* name) {
+        return harness.tap(engine::Widget::seekWidgetByName(screen, name));
+    }
+};
+
+// The failed-recharge alert's sure button embeds the hub over the table once, however many
+// failures arrive; the hub and the SMS screen claim the touches on their own widgets, so their
+// buttons work over the table's menus, which get none of them.
+TEST_F(TableRecharge, FailedRechargesEmbedOneHubWhoseChannelsWorkOverTheTable) {
+    enterTable();
+    GameRunning* game = table();
+    ASSERT_NE(game, nullptr);
+    int tableTaps = 0;  // a menu of the table over the whole window
+    engine::MenuItem* cover = engine::MenuItem::create([&tableTaps](engine::Ref*) { ++tableTaps; });
+    cover->setContentSize(engine::Size(800, 480));
+    cover->setPosition(400, 240);
+    engine::Menu* menu = engine::Menu::create({cover});
+    menu->setPosition(0, 0);
+    game->addChild(menu, 50);
+    ChargeFirst::setEntryType(1);
+    harness.host().setAnswer("IsHasFeeChanel", "600");
+
+    for (int failure = 0; failure < 2; ++failure) {
+        SCOPED_TRACE(failure);
+        push({failedSkyRecharge()});
+        const auto alerts = testsupport::ClientHarness::alertsOn(currentScene());
+        ASSERT_FALSE(alerts.empty());
+        ASSERT_EQ(alerts.back()->getTag(), 1);
+        alerts.back()->ondropButtonSure(nullptr);
+        harness.advanceFrames(1);
+        ASSERT_EQ(embeddedOn(game).size(), 1u);
+    }
+    auto* hub = dynamic_cast<ChargeFirst*>(game->getChildByTag(ChargeFirst::kEmbeddedTag));
+    ASSERT_NE(hub, nullptr);
+    harness.advanceSeconds(ChargeFirst::kBindDelay + 0.1);
+
+    ASSERT_TRUE(tapWidget(hub, "huafeibut"));
+    harness.advanceFrames(1);
+    ASSERT_EQ(embeddedOn(game).size(), 1u);
+    auto* sms = dynamic_cast<ChargeHuafei*>(game->getChildByTag(ChargeFirst::kEmbeddedTag));
+    ASSERT_NE(sms, nullptr);
+    harness.host().clearCalls();
+    ShoppingFeelogic::GetFeeObject()->goods_id = "002";
+    ASSERT_TRUE(tapWidget(sms, "chargebut1"));
+    const auto paid = harness.host().callsTo("FeeTypeHuafei");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].args, (platform::JavaArgs{std::string("002"), 6, login.userId}));
+    EXPECT_EQ(tableTaps, 0);
+
+    // The SMS screen's back brings the hub back in its place; the hub's back leaves the table bare.
+    ASSERT_TRUE(tapWidget(sms, "backbut"));
+    harness.advanceFrames(1);
+    hub = dynamic_cast<ChargeFirst*>(game->getChildByTag(ChargeFirst::kEmbeddedTag));
+    ASSERT_NE(hub, nullptr);
+    harness.advanceSeconds(ChargeFirst::kBindDelay + 0.1);
+    ASSERT_TRUE(tapWidget(hub, "backbut"));
+    harness.advanceFrames(1);
+    EXPECT_TRUE(embeddedOn(game).empty());
+    EXPECT_EQ(table(), game);
+    EXPECT_EQ(tableTaps, 0);
+}
+
+}  // namespace
