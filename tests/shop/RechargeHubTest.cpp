@@ -185,13 +185,8 @@ TEST_F(RechargeHub, EmbeddedHubButtonsWorkOverTheCoveredScreen) {
     framesUntil([scene] { return engine::Director::getInstance()->getRunningScene() == scene; }, 10);
     auto* lobby = sceneLayerOf<MainFaceNew>();
     ASSERT_NE(lobby, nullptr);
-    int coveredTaps = 0;  // a menu of the covered screen over the whole window
-    engine::MenuItem* cover = engine::MenuItem::create([&coveredTaps](engine::Ref*) { ++coveredTaps; });
-    cover->setContentSize(engine::Size(800, 480));
-    cover->setPosition(400, 240);
-    engine::Menu* menu = engine::Menu::create({cover});
-    menu->setPosition(0, 0);
-    lobby->addChild(menu, 50);
+    int coveredTaps = 0;
+    shoptest::coverWithCountingMenu(lobby, coveredTaps);
     const auto embed = [lobby] {
         ChargeFirst* hub = ChargeFirst::create();
         hub->setAddType(1);

@@ -2,6 +2,7 @@
 
 #include "core/JavaCallbacks.h"
 #include "core/NetDataManagement.h"
+#include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "net/TreatyAnalysis.h"
 #include "shop/PendingOrders.h"
@@ -39,6 +40,16 @@ inline JavaCallbacks::PaymentResult payment(const std::string& orderId, const st
 // The same result from a thread of the host app's own, as the native entry gets it.
 inline void reportFromHostThread(const JavaCallbacks::PaymentResult& result) {
     std::thread([result] { JavaCallbacks::paymentResult(result); }).join();
+}
+
+// A menu of `screen` over the whole window that counts its taps in `taps`.
+inline void coverWithCountingMenu(engine::Node* screen, int& taps) {
+    engine::MenuItem* cover = engine::MenuItem::create([&taps](engine::Ref*) { ++taps; });
+    cover->setContentSize(engine::Size(800, 480));
+    cover->setPosition(400, 240);
+    engine::Menu* menu = engine::Menu::create({cover});
+    menu->setPosition(0, 0);
+    screen->addChild(menu, 50);
 }
 
 inline std::string readText(const std::filesystem::path& path) {

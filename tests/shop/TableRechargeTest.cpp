@@ -1,4 +1,5 @@
-#include "engine/Menu.h"
+#include "ShopFixture.h"
+
 #include "engine/Widget.h"
 #include "shop/ChargeFirst.h"
 #include "shop/ChargeHuafei.h"
@@ -41,13 +42,8 @@ TEST_F(TableRecharge, FailedRechargesEmbedOneHubWhoseChannelsWorkOverTheTable) {
     enterTable();
     GameRunning* game = table();
     ASSERT_NE(game, nullptr);
-    int tableTaps = 0;  // a menu of the table over the whole window
-    engine::MenuItem* cover = engine::MenuItem::create([&tableTaps](engine::Ref*) { ++tableTaps; });
-    cover->setContentSize(engine::Size(800, 480));
-    cover->setPosition(400, 240);
-    engine::Menu* menu = engine::Menu::create({cover});
-    menu->setPosition(0, 0);
-    game->addChild(menu, 50);
+    int tableTaps = 0;
+    shoptest::coverWithCountingMenu(game, tableTaps);
     ChargeFirst::setEntryType(1);
     harness.host().setAnswer("IsHasFeeChanel", "600");
 
