@@ -154,7 +154,7 @@ void AppDelegate::installLobbyLinks() {
     shop.updateFruitCounter = [] { FruitMachine::updateui(); };
     AccountLinks& account = AccountLinks::get();
     account.openProfilePage = [](const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& profile) {
-        NetInfomation::openWithRecord(profile, NetInfomation::kBackToLobby);
+        NetInfomation::openWithRecord(profile, NetInfomation::accountPageBackTarget());
     };
     account.openTaskScreen = [] {
         engine::Scene* scene = engine::Scene::create();

@@ -69,6 +69,7 @@ void JavaCallbacks::outsidePageFinished() {
 }
 
 void JavaCallbacks::headImageUpdated(const std::string& imageId) {
+    engine::log("NewImageId=%s", imageId.c_str());
     deliverOnMainThread("head image updated", &Handlers::headImageUpdated, imageId);
 }
 

@@ -97,7 +97,7 @@ engine::Node* scaledPicture(const char* picture, float scale) {
     return holder;
 }
 
-// The bet frame with its symbol, its multiplier and, when pressed, the light.
+// The bet frame with its symbol and its multiplier, or pressed, with its symbol and the light.
 engine::Node* betFace(const Symbol& symbol, bool pressed) {
     engine::Sprite* frame = engine::Sprite::create("fruit/fk.png");
     if (frame == nullptr) return nullptr;
@@ -107,7 +107,7 @@ engine::Node* betFace(const Symbol& symbol, bool pressed) {
         picture->setPosition(centre);
         frame->addChild(picture);
     }
-    if (symbol.multiplierPicture) {
+    if (symbol.multiplierPicture && !pressed) {
         if (engine::Sprite* multiplier = engine::Sprite::create(symbol.multiplierPicture)) {
             multiplier->setAnchorPoint(engine::Vec2(0.5f, 1));
             multiplier->setPosition(engine::Vec2(size.width / 2, size.height));
@@ -442,7 +442,7 @@ bool FruitMachine::touchBegan(engine::Touch* touch, engine::Event*) {
             return false;
         }
     }
-    if (spinning) return false;
+    if (roundPending()) return false;
     for (int i = 0; i < 3; ++i) {
         if (engine::Rect(581, kBaseRows[i], 169, 39).containsPoint(at)) {
             runAction(kFirstBaseTag + i);
@@ -457,6 +457,9 @@ void FruitMachine::keyBackClicked() { goBack(); }
 void FruitMachine::menuAction(engine::Ref* sender) {
     const int tag = static_cast<engine::Node*>(sender)->getTag();
     if (spinning && tag != kBackTag) return;
+    // A round already on its way to the server keeps its stake and its bets.
+    const bool roundChange = tag == kStartTag || (tag >= 0 && tag < kSymbols);
+    if (roundChange && roundPending()) return;
     runAction(tag);
 }
 
@@ -812,7 +815,8 @@ void FruitMachine::removedis() {
 }
 
 void FruitMachine::betAgain() {
-    if (spinning) return;
+    if (roundPending()) return;
+    betAgainPending = true;
     resetzhu();
     for (int symbol = 1; symbol <= kSymbols; ++symbol) {
         if (betCounts[symbol - 1] > 0) flahzhupos(symbol, 0.05f);
@@ -821,7 +825,10 @@ void FruitMachine::betAgain() {
     scheduleOnce(&FruitMachine::action2, 1.2f);
 }
 
-void FruitMachine::action2(float) { startans2(); }
+void FruitMachine::action2(float) {
+    betAgainPending = false;
+    startans2();
+}
 
 void FruitMachine::startans2() {
     if (getChildByTag(kResultPanelTag)) {

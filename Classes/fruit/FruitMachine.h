@@ -176,6 +176,10 @@ private:
     engine::MenuItem* menuItem(int tag) const;
     trendsNum* coinCounter() const;
 
+    // The light runs, a play answer is awaited or a bet-again is about to be sent.
+    bool roundPending() const { return spinning || waitingAnswer || betAgainPending; }
+
+    bool betAgainPending = false;
     bool observing = false;
     bool waitingTasks = false;
 };

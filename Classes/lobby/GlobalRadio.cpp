@@ -592,7 +592,8 @@ void GlobalRadio::playInTable(const RadioLine& line) {
     if (strip->getChildByTag(kHolderTag)) strip->removeChildByTag(kHolderTag);
 
     const std::string text = cutAt(line.text, kTableCutBytes);
-    const engine::Size stripSize = drawnSize(strip);
+    // The lines sit in the strip's own space: its scale shrinks them with it.
+    const engine::Size stripSize = strip->getContentSize();
     const float lineWidth = static_cast<float>(static_cast<int>(stripSize.width - 32));
     const float width = textWidth(text, 24);
     std::vector<std::string> lines;
@@ -613,10 +614,10 @@ void GlobalRadio::playInTable(const RadioLine& line) {
     lines.resize(std::min<std::size_t>(lines.size(), 3));
     const std::size_t count = lines.size();
 
-    engine::Layer* holder = engine::Layer::create();
-    holder->setContentSize(strip->getContentSize());
+    engine::Node* holder = engine::Node::create();
+    holder->setContentSize(stripSize);
     holder->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    holder->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
+    holder->setPosition(stripSize.width / 2, stripSize.height / 2);
     layer2->lineBase = count == 2 ? 7 : 3;
     constexpr int kOffsets[] = {25, -25, -75};
     for (std::size_t i = 0; i < count; ++i) {

@@ -27,6 +27,7 @@
 #include "widgets/PersonImage.h"
 #include "ted.pb.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -41,7 +42,8 @@ constexpr const char* kHints[] = {"(今日获得的金币数)", "(总金币数)"
                                   "(获得冠军的总次数)"};
 constexpr unsigned kLastPlace = 100;
 constexpr float kRowHeight = 60;
-constexpr float kListHeight = 1200;
+constexpr float kListHeight = 1200;  // at least
+constexpr float kTopOffset = -917;    // the container's top at the view's top, at the least height
 const engine::Color3B kValueColour{250, 240, 0};
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
@@ -167,7 +169,7 @@ bool NetRank::init() {
     rankListView->setDirection(engine::ScrollViewDirection::Vertical);
     rankListView->setContentSize(engine::Size(800, kListHeight));
     rankListView->setPosition(0, 0);
-    rankListView->setContentOffset(engine::Vec2(0, -917));
+    rankListView->setContentOffset(engine::Vec2(0, kTopOffset));
     addChild(rankListView);
 
     NetPublic* header = NetPublic::create();
@@ -283,10 +285,15 @@ void NetRank::updateMyInfoRank(const Ranking& shown) {
 
 void NetRank::createDetailView(const Ranking& shown) {
     container->removeAllChildrenWithCleanup(true);
+    // Tall enough for every row, the first at the top and shown.
+    const float height = std::max(kListHeight, kRowHeight * static_cast<float>(shown.rows.size()));
+    container->setContentSize(engine::Size(800, height));
+    rankListView->setContentSize(engine::Size(800, height));
+    rankListView->setContentOffset(engine::Vec2(0, kTopOffset - (height - kListHeight)));
     const int type = rankType;
     for (std::size_t i = 0; i < shown.rows.size(); ++i) {
         engine::LayerColor* row = engine::LayerColor::create(engine::Color4B(12, 87, 154, 255), 800, kRowHeight);
-        row->setPosition(0, kListHeight - kRowHeight - kRowHeight * static_cast<float>(i));
+        row->setPosition(0, height - kRowHeight - kRowHeight * static_cast<float>(i));
         char place[32];
         std::snprintf(place, sizeof place, "第%d名", static_cast<int>(i + 1));
         addLabel(row, Util::a2u(place), engine::Vec2(0.5f, 0.5f), engine::Vec2(60, kRowHeight / 2), engine::Color3B::WHITE);

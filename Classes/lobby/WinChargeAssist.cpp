@@ -322,8 +322,8 @@ void WinChargeAssist::refresh() {
     if (auto* count = dynamic_cast<engine::LabelTTF*>(getChildByTag(kCountLabelTag))) {
         count->setString(std::to_string(info.charge_num));
     }
-    rowStates[0] = static_cast<int>(info.day_task_done[0]);
-    rowStates[1] = static_cast<int>(info.day_task_done[11]);
+    rowStates[0] = rowState(info.day_task_done[0]);
+    rowStates[1] = rowState(info.day_task_done[11]);
     engine::Node* container = rowList && rowList->getScrollView() ? rowList->getScrollView()->getContainer() : nullptr;
     if (container == nullptr) return;
     for (int n = 1; n <= 2; ++n) {

@@ -49,6 +49,7 @@ constexpr float kHeadSize = 140;
 const engine::Vec2 kHeadCentre(120, 290);
 
 NetInfomation* lastPage = nullptr;
+int accountPageTarget = NetInfomation::kBackToLobby;
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
@@ -100,6 +101,8 @@ S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& NetInfomation::cachedProfile() {
 }
 
 NetInfomation* NetInfomation::lastProfilePage() { return lastPage; }
+
+int NetInfomation::accountPageBackTarget() { return accountPageTarget; }
 
 NetInfomation* NetInfomation::create() {
     auto* layer = new (std::nothrow) NetInfomation();
@@ -382,9 +385,11 @@ void NetInfomation::gotoPasswordProtect(engine::Ref*) {
         if (Alert* alert = Alert::createMessage("密保已设定", -1, nullptr)) addChild(alert);
         return;
     }
+    accountPageTarget = backTarget;
     NetPassWord* page = NetPassWord::create();
     if (page) {
-        page->setOrigin(NetPassWord::kOriginProfile);
+        // Reached from the tasks, the form leads back to them.
+        page->setOrigin(backTarget == kBackToTasks ? NetPassWord::kOriginTasks : NetPassWord::kOriginProfile);
         page->setKeptProfile(cachedProfile());
     }
     engine::Director::getInstance()->replaceScene(sceneWith(page));
@@ -393,5 +398,6 @@ void NetInfomation::gotoPasswordProtect(engine::Ref*) {
 void NetInfomation::gotoChangePassword(engine::Ref*) {
     NetSetNewPassWord* page = NetSetNewPassWord::create();
     if (page) page->setinfomation(cachedProfile());
+    accountPageTarget = backTarget;
     engine::Director::getInstance()->replaceScene(sceneWith(page));
 }

@@ -41,6 +41,9 @@ public:
     static S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& cachedProfile();
     // The profile page that was initialised last and is still alive, else null.
     static NetInfomation* lastProfilePage();
+    // The back target of the page that opened an account page (security questions, password)
+    // last: the profile page it returns to leads back there too.
+    static int accountPageBackTarget();
     // The host app reported a new head-image id (main thread): an id that is no valid image id
     // is dropped; otherwise it is sent (809), stored in the login record, the head-image task
     // marked done and the last page's head redrawn when that page is alive.

@@ -183,12 +183,13 @@ engine::Node* NetLeaveInfo::buildRow(const std::string& text, bool own) const {
     engine::Scale9Sprite* bubble =
         engine::Scale9Sprite::create(own ? "newzhujiemian/rightkuang.png" : "newzhujiemian/leftkuang.png");
     if (bubble) {
-        engine::Size size = bubble->getOriginalSize();
+        const engine::Size image = bubble->getOriginalSize();
+        bubble->setCapInsets(engine::Rect(10, 10, image.width - 20, image.height - 20));
+        engine::Size size = image;
         if (width > size.width) size.width = width + 25;
         if (NetGameHelp::my_strlen_utf8_c(text) > kLongTextCharacters) {
             size = engine::Size(width + 20, size.height + (own ? 20 : 25));
         }
-        bubble->setCapInsets(engine::Rect(10, 10, size.width - 20, size.height - 20));
         bubble->setContentSize(size);
         bubble->setAnchorPoint(own ? engine::Vec2(1, 1) : engine::Vec2(0, 0));
         bubble->setPosition(own ? engine::Vec2(660, 75) : engine::Vec2(100, 20));

@@ -1,5 +1,6 @@
 #include "social/NetOfflineNews.h"
 
+#include "core/MyLog.h"
 #include "core/Util.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
@@ -11,6 +12,9 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "model/FixedRecords.h"
+#include "model/MsgBuffer.h"
+#include "net/TreatyAnalysis.h"
 #include "widgets/ALertCustom.h"
 #include "widgets/Alert.h"
 #include "widgets/Global.h"
@@ -53,6 +57,15 @@ void addLine(engine::Node* parent, float y) {
 
 }  // namespace
 
+void NetOfflineNews::handleMessageLogin(engine::Ref* object) {
+    MsgBuffer frame = MsgBufferNotice::of(object);  // a copy: decoding moves the cursor
+    QZHEAD head;
+    if ((head << frame) < 0 || head.subCmd != kOfflineMessageSub) return;
+    frame.m_pos += QZHEAD::kSize;
+    S_ZJH_SERVER_USER_MSG message;
+    if (message.Decode(frame) != 0) MyLog("offline", "short offline message, bytes", frame.m_len - frame.m_pos);
+}
+
 engine::Scene* NetOfflineNews::createScene() {
     engine::Scene* scene = engine::Scene::create();
     if (NetOfflineNews* page = create()) scene->addChild(page);
@@ -64,7 +77,14 @@ bool NetOfflineNews::init() {
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    if (engine::Node* layout = PublicLoder::createNodeFromccbi("ccb/ccb/sysNews.ccbi", "sysNews")) addChild(layout);
+    if (engine::Node* layout = PublicLoder::createNodeFromccbi("ccb/ccb/sysNews.ccbi", "sysNews")) {
+        addChild(layout);
+        engine::Node* bar = layout->getChildByTag(kLayoutBarTag);
+        engine::Node* menu = bar ? bar->getChildByTag(kLayoutMenuTag) : nullptr;
+        if (auto* item = dynamic_cast<engine::MenuItem*>(menu ? menu->getChildByTag(kLayoutItemTag) : nullptr)) {
+            item->setCallback([](engine::Ref*) {});
+        }
+    }
     container = whiteRow(kHeight);
     offlineScroll = engine::ScrollView::create(engine::Size(kWidth, 540), container);
     offlineScroll->setDirection(engine::ScrollViewDirection::Vertical);

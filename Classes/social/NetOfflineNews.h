@@ -24,10 +24,18 @@ public:
     static constexpr int kReplyTagBase = 40;
     static constexpr std::size_t kReplyBytes = 62;  // the record's text field holds 63 with its zero
     static constexpr int kSampleFriendId = 112470;
+    // The layout's item (bar 20, menu 10, item 101), whose action does nothing.
+    static constexpr int kLayoutBarTag = 20;
+    static constexpr int kLayoutMenuTag = 10;
+    static constexpr int kLayoutItemTag = 101;
+    static constexpr int kOfflineMessageSub = 804;
 
     ENGINE_CREATE_FUNC(NetOfflineNews)
     static engine::Scene* createScene();
     bool init() override;
+    // A frame holding a fixed-layout record at its cursor: an offline message (804) is decoded
+    // and dropped. Nothing registers it.
+    void handleMessageLogin(engine::Ref* object);
 
     void toggleEntry(engine::Ref* sender);
     void openField(engine::Ref* sender);

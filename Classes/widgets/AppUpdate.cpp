@@ -21,6 +21,8 @@ void AppUpdate::startPostTheData(const std::string& url, const std::string& body
     request.url = url;
     request.tag = "AppUpdate post";
     request.data = body;
+    // The body goes as typed: a form decoder would read "+" and "%xx" in it.
+    request.headers.push_back("Content-Type: text/plain; charset=utf-8");
     request.target = this;
     request.callback = [this](engine::HttpResponse& response) { onPostCompleted(response); };
     engine::HttpClient::getInstance()->send(std::move(request));

@@ -31,7 +31,7 @@ public:
     void setDelegate(AppUpdateDelegate* delegate) { delegate_ = delegate; }
     AppUpdateDelegate* getDelegate() const { return delegate_; }
 
-    // POSTs `body` to `url` (http or https) through the engine's HTTP client.
+    // POSTs `body` to `url` (http or https) through the engine's HTTP client, as UTF-8 plain text.
     void startPostTheData(const std::string& url, const std::string& body);
 
 private:

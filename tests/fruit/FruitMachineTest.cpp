@@ -4,6 +4,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/MenuItemSprite.h"
 #include "fruit/FruitMachine.h"
 #include "fruit/Masklayer.h"
 #include "social/NetTask.h"
@@ -71,6 +72,12 @@ protected:
                play(pos, coins);
     }
     bool spinToEnd(FruitMachine* page) { return framesUntil([page] { return !page->spinning; }, 3000); }
+    // The result panel's "续注", once the lost round's bets are cleared.
+    bool tapBetAgain(FruitMachine* page) {
+        harness.advanceSeconds(0.6);
+        engine::Node* panel = page->getChildByTag(FruitMachine::kResultPanelTag);
+        return harness.tap(panel ? panel->getChildByTag(FruitMachine::kBetAgainTag) : nullptr);
+    }
 
     std::vector<int> alertTags() const {
         std::vector<int> tags;
@@ -221,6 +228,20 @@ TEST_F(FruitMachinePage, StartSendsEveryBetAndTheAnalyticsEvent) {
     EXPECT_FALSE(start->isEnabled());
 }
 
+TEST_F(FruitMachinePage, BetButtonsShowTheMultiplierAndLightUpWithoutItWhenPressed) {
+    ASSERT_NE(open(50000), nullptr);
+    auto pictures = [](const engine::Node* face) {
+        std::vector<std::string> names{face->describe()};
+        for (const engine::Node* child : face->getChildren()) names.push_back(child->describe());
+        return names;
+    };
+    auto* apple = dynamic_cast<engine::MenuItemSprite*>(machine()->getChildByTag(FruitMachine::kMenuTag)->getChildByTag(0));
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(pictures(apple->getNormalImage()), (std::vector<std::string>{"fruit/fk.png", "fruit/fruit2.png", "fruit/2.png"}));
+    EXPECT_EQ(pictures(apple->getSelectedImage()),
+              (std::vector<std::string>{"fruit/fk.png", "fruit/fruit2.png", "mainfaceNew/light.png"}));
+}
+
 struct SpinCase {
     const char* name;
     std::uint32_t pos;
@@ -337,8 +358,12 @@ TEST_F(FruitMachinePage, TheVoucherCellPaysVouchersNotCoins) {
     EXPECT_EQ(page->balance, 40000);
     ASSERT_TRUE(spinToEnd(page));
     EXPECT_EQ(resultText(), std::string("恭喜您获得\n5话费券"));
-    harness.advanceSeconds(10);
-    EXPECT_EQ(coinCounter(), "40000");
+    // No frame of the animation and its end shows another coin figure.
+    for (int frame = 0; frame < 300; ++frame) {
+        harness.advanceFrames(1);
+        ASSERT_EQ(coinCounter(), "40000") << frame;
+    }
+    EXPECT_EQ(page->getChildByTag(FruitMachine::kWinMaskTag), nullptr);
     EXPECT_EQ(page->balance, 40000);
 }
 
@@ -431,10 +456,8 @@ TEST_F(FruitMachinePage, BetAgainBelowTheLastStakeClearsAndSendsNothing) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(betAndPlay(0, 16, 0));  // 10,000 lost
     ASSERT_TRUE(spinToEnd(page));
-    harness.advanceSeconds(0.6);
     page->balance = page->savedBalance = 5000;
-    engine::Node* again = page->getChildByTag(FruitMachine::kResultPanelTag)->getChildByTag(FruitMachine::kBetAgainTag);
-    ASSERT_TRUE(harness.tap(again));
+    ASSERT_TRUE(tapBetAgain(page));
     EXPECT_EQ(page->betCounts[0], 1);  // the last round is back on the board
     harness.advanceSeconds(1.3);
     EXPECT_EQ(page->betCounts[0], 0);
@@ -447,15 +470,59 @@ TEST_F(FruitMachinePage, BetAgainPlaysTheLastRoundOnce) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(betAndPlay(1, 16, 0));
     ASSERT_TRUE(spinToEnd(page));
-    harness.advanceSeconds(0.6);
+    ASSERT_TRUE(tapBetAgain(page));
+    // While the bet-again is pending, "续注", start and bets are ignored.
     ASSERT_TRUE(harness.tap(page->getChildByTag(FruitMachine::kResultPanelTag)->getChildByTag(FruitMachine::kBetAgainTag)));
+    ASSERT_TRUE(tapItem(FruitMachine::kStartTag));
+    ASSERT_TRUE(bet(1));
     harness.advanceSeconds(1.3);
     const auto request = sent<Req_S_FRUITMACHINE_SERVER_PLAY>(410, 2);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->orange(), 1u);
-    EXPECT_EQ(page->balance, 30000);
+    EXPECT_EQ(page->balance, 30000);  // one stake of 10,000 for the one round sent
     EXPECT_EQ(page->getChildByTag(FruitMachine::kResultPanelTag), nullptr);
     EXPECT_TRUE(page->waitingAnswer);
+    // The round is on its way: start waits for its answer too.
+    ASSERT_TRUE(tapItem(FruitMachine::kStartTag));
+    harness.advanceSeconds(1.3);
+    EXPECT_EQ(server.framesWithSub(410).size(), 2u);
+}
+
+TEST_F(FruitMachinePage, TheBaseStaysWhileThePlayAnswerIsAwaited) {
+    FruitMachine* page = open(50000);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bet(1, 3));
+    ASSERT_TRUE(tapItem(FruitMachine::kStartTag));
+    ASSERT_TRUE(sent<Req_S_FRUITMACHINE_SERVER_PLAY>(410));
+    ASSERT_TRUE(tapItem(FruitMachine::kFirstBaseTag + 1));
+    EXPECT_EQ(page->baseBet, 10000);
+    EXPECT_EQ(page->balance, 20000);  // the stake sent is not given back
+    EXPECT_EQ(counter(1), "03");
+    EXPECT_EQ(centreLabel(FruitMachine::kBaseBetLabelTag), std::string("当前底注：10000"));
+    ASSERT_TRUE(play(16, 0));
+    EXPECT_EQ(page->lastRound.base, 10000);
+    EXPECT_EQ(page->lastRound.counts[1], 3);
+}
+
+TEST_F(FruitMachinePage, ABetWhileThePlayAnswerIsAwaitedIsIgnoredAndBetAgainReplaysTheRoundSent) {
+    FruitMachine* page = open(50000);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bet(2));
+    ASSERT_TRUE(tapItem(FruitMachine::kStartTag));
+    ASSERT_TRUE(sent<Req_S_FRUITMACHINE_SERVER_PLAY>(410));
+    ASSERT_TRUE(bet(2) && bet(5));
+    EXPECT_EQ(page->balance, 40000);
+    EXPECT_EQ(counter(2), "01");
+    EXPECT_EQ(counter(5), "00");
+    EXPECT_EQ(coinCounter(), "40000");
+    ASSERT_TRUE(play(16, 0));
+    ASSERT_TRUE(spinToEnd(page));
+    ASSERT_TRUE(tapBetAgain(page));
+    harness.advanceSeconds(1.3);
+    const auto again = sent<Req_S_FRUITMACHINE_SERVER_PLAY>(410, 2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pawpaw(), 1u);
+    EXPECT_EQ(again->star(), 0u);
 }
 
 TEST_F(FruitMachinePage, ChargeWithSixIngotsOffersCoinsForIngots) {

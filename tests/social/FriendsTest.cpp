@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/InputMethod.h"
+#include "engine/Scale9Sprite.h"
 #include "social/CaretFieldDelegate.h"
 #include "engine/ScrollView.h"
 #include "engine/TextFieldTTF.h"
@@ -219,6 +220,32 @@ TEST_F(Friends, ChatInputLimitsAndContainers) {
     EXPECT_EQ(chat->chatList()->getContainerSize().height, 360);
     EXPECT_EQ(chat->rows().back()->getPositionY(), 0);
     EXPECT_EQ(chat->rows().front()->getPositionY(), 270);
+}
+
+TEST_F(Friends, GrownBubblesKeepTheirTenPointCaps) {
+    NetLeaveInfo* chat = openChatWith(1, Ans_S_PDK_FRIEND_LEAVE_MSG());
+    ASSERT_NE(chat, nullptr);
+    const std::string wide(40, 'w');  // 320 wide at 16, more than 33 characters
+    for (const std::string& text : {wide, std::string("ok")}) {
+        chat->field()->setString(text);
+        harness.tap(find("发送"));
+    }
+    ASSERT_TRUE(pushMessage(1001, "好友1", wide));
+    ASSERT_EQ(chat->rows().size(), 3u);
+    const struct {
+        std::size_t row;
+        engine::Size size;
+    } bubbles[] = {{0, {340, 70}}, {1, {300, 50}}, {2, {340, 75}}};
+    for (const auto& b : bubbles) {
+        engine::Scale9Sprite* bubble = nullptr;
+        for (engine::Node* child : chat->rows()[b.row]->getChildren()) {
+            if (auto* found = dynamic_cast<engine::Scale9Sprite*>(child)) bubble = found;
+        }
+        ASSERT_NE(bubble, nullptr) << b.row;
+        EXPECT_EQ(bubble->getContentSize(), b.size) << b.row;
+        EXPECT_EQ(bubble->getCapInsets(), engine::Rect(10, 10, 280, 30)) << b.row;  // of the 300 x 50 image
+        EXPECT_EQ(bubble->getCentreRect(), engine::Rect(10, 10, b.size.width - 20, b.size.height - 20)) << b.row;
+    }
 }
 
 TEST_F(Friends, AConversationOfMoreThanAHundredRowsKeepsTheNewestTen) {

@@ -71,7 +71,7 @@ TEST_F(HelpScene, FeedbackIsPostedToTheUsersHostAndThanked) {
     ASSERT_NE(help, nullptr);
     help->choseHeadMenu(3);
     ASSERT_NE(help->feedbackField, nullptr);
-    testsupport::ClientHarness::type(help->feedbackField, "很好玩");
+    testsupport::ClientHarness::type(help->feedbackField, "很好玩 1+1=%41");
     testsupport::ClientHarness::type(help->contactField, "13800001111");
     ASSERT_TRUE(harness.tap(harness.findByText("发送")));
     EXPECT_EQ(help->feedbackField->getString(), "");
@@ -79,7 +79,11 @@ TEST_F(HelpScene, FeedbackIsPostedToTheUsersHostAndThanked) {
     ASSERT_TRUE(http.waitForRequests(2));
     ASSERT_TRUE(framesUntil([&] { return alertText(help) == "感谢您的宝贵意见"; }, 300));
     ASSERT_EQ(feedbacks().size(), 1u);
-    EXPECT_EQ(feedbacks()[0].body, "4711&很好玩&13800001111");
+    EXPECT_EQ(feedbacks()[0].body, "4711&很好玩 1+1=%41&13800001111");
+    const std::vector<HttpRequestRecord> posted = feedbacks();
+    const auto type = posted[0].headers.find("Content-Type");
+    ASSERT_NE(type, posted[0].headers.end());
+    EXPECT_EQ(type->second, "text/plain; charset=utf-8");
 }
 
 TEST_F(HelpScene, AnotherStatusShowsNothing) {

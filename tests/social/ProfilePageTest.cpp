@@ -4,6 +4,7 @@
 #include "account/NetSetNewPassWord.h"
 #include "core/JavaCallbacks.h"
 #include "core/gameData.h"
+#include "engine/Log.h"
 #include "engine/TextFieldTTF.h"
 #include "social/NetChangeInfo.h"
 #include "social/NetInfomation.h"
@@ -42,11 +43,68 @@ protected:
     }
 
     NetChangeInfo* openForm() {
-        NetInfomation* page = sceneLayerOf<NetInfomation>();
-        if (page == nullptr) return nullptr;
-        page->gotoChangeInfo(nullptr);
+        if (sceneLayerOf<NetInfomation>() == nullptr || !tap("编辑资料")) return nullptr;
         harness.advanceFrames(2);
         return sceneLayerOf<NetChangeInfo>();
+    }
+
+    // The task screen's profile row (the screen opened from the lobby unless shown), then the
+    // profile answer.
+    NetInfomation* openProfileFromTasks() {
+        if (tasks() == nullptr &&
+            openTasks(taskAnswer({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0})) == nullptr) {
+            return nullptr;
+        }
+        tasks()->choseHeadMenu(1);
+        const std::size_t asked = server.framesWithSub(808).size();
+        if (!tapRow(0) || !sent<Req_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO>(808, asked + 1)) return nullptr;
+        if (!answer(808, sample())) return nullptr;
+        harness.advanceFrames(2);
+        return sceneLayerOf<NetInfomation>();
+    }
+
+    // The first label under `node` (itself included) showing `text`.
+    static engine::Node* textUnder(engine::Node* node, const std::string& text) {
+        if (node == nullptr) return nullptr;
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && label->getString() == text) return node;
+        for (engine::Node* child : node->getChildren()) {
+            if (engine::Node* found = textUnder(child, text)) return found;
+        }
+        return nullptr;
+    }
+    // A tap on the sure button of the newest alert on `parent`.
+    bool tapAlertSure(engine::Node* parent) {
+        const std::vector<Alert*> alerts = testsupport::ClientHarness::alertsOn(parent);
+        return !alerts.empty() && harness.tap(textUnder(alerts.back(), "确定"));
+    }
+
+    // The security questions answered and confirmed, the server accepting.
+    bool setSecurityQuestions() {
+        NetPassWord* form = sceneLayerOf<NetPassWord>();
+        if (form == nullptr) return false;
+        for (int i = 0; i < 3; ++i) form->answerField(i)->setString("答案" + std::to_string(i));
+        if (!harness.tap(textUnder(form, "确定")) || !sent<Req_S_LOGIN_CLIENT_REG_PROTECT>(104)) return false;
+        Ans_S_LOGIN_CLIENT_REG_PROTECT accepted;
+        accepted.set_result(E_QZ_SUCCESS);
+        if (!answer(104, accepted) || alertText(form) != "密保申请成功") return false;
+        if (!tapAlertSure(form)) return false;
+        harness.advanceFrames(2);
+        return true;
+    }
+
+    // A new password confirmed, the server accepting.
+    bool changePassword() {
+        NetSetNewPassWord* page = sceneLayerOf<NetSetNewPassWord>();
+        if (page == nullptr) return false;
+        page->field(0)->setString("secret99");
+        page->field(1)->setString("better77");
+        page->field(2)->setString("better77");
+        if (!harness.tap(textUnder(page, "确定")) || !sent<Req_S_LOGIN_CLIENT_CHANGE_PASSWORD>(106)) return false;
+        Ans_S_LOGIN_CLIENT_CHANGE_PASSWORD accepted;
+        accepted.set_result(E_QZ_SUCCESS);
+        if (!answer(106, accepted)) return false;
+        harness.advanceFrames(2);
+        return true;
     }
 };
 
@@ -219,7 +277,10 @@ TEST_F(ProfilePage, NewHeadImageIsSentStoredAndMarksTheTask) {
     NetInfomation* page = openProfile(sample());
     ASSERT_NE(page, nullptr);
     record().system_task_done[0] = 0;
-    page->upMyImage();
+    engine::LogCapture console;
+    ASSERT_TRUE(harness.tap(harness.findByText("点击修改头像")));  // under the head, inside its rectangle
+    EXPECT_TRUE(harness.host().callsTo("startImageActivity").empty());
+    ASSERT_TRUE(harness.tap(page->getChildByTag(NetInfomation::kContentTag)->getChildByTag(NetInfomation::kHeadImageTag)));
     ASSERT_EQ(harness.host().callsTo("startImageActivity").size(), 1u);
     EXPECT_EQ(harness.host().callsTo("startImageActivity")[0].signature, "(I)V");
     EXPECT_EQ(harness.host().callsTo("startImageActivity")[0].args, (platform::JavaArgs{4711}));
@@ -229,6 +290,7 @@ TEST_F(ProfilePage, NewHeadImageIsSentStoredAndMarksTheTask) {
     EXPECT_FALSE(gameData::sharedGameData()->isInTwoPage);
 
     JavaCallbacks::headImageUpdated("img_42");
+    EXPECT_TRUE(console.contains("NewImageId=img_42"));
     harness.advanceSeconds(0.2);
     const auto request = sent<Req_S_HOME_CLIENT_IMAGE_UPDATE>(809);
     ASSERT_TRUE(request);
@@ -262,28 +324,55 @@ TEST_F(ProfilePage, SecurityQuestionsAndPasswordPagesReturnToTheProfile) {
     NetInfomation* page = openProfile(sample());
     ASSERT_NE(page, nullptr);
     record().qid1 = 1;
-    page->gotoPasswordProtect(nullptr);
+    ASSERT_TRUE(tap("设置密保"));
     EXPECT_EQ(alertText(page), "密保已设定");
     harness.advanceFrames(2);
     EXPECT_EQ(sceneLayerOf<NetInfomation>(), page);
 
     record().qid1 = 0;
-    page->gotoPasswordProtect(nullptr);
+    for (Alert* alert : testsupport::ClientHarness::alertsOn(page)) alert->removeFromParent();
+    ASSERT_TRUE(tap("设置密保"));
     harness.advanceFrames(2);
     ASSERT_NE(sceneLayerOf<NetPassWord>(), nullptr);
-    harness.pressBack();
-    harness.advanceFrames(2);
+    ASSERT_TRUE(setSecurityQuestions());
+    EXPECT_EQ(record().qid1, 1u);
     NetInfomation* back = sceneLayerOf<NetInfomation>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->backTarget, NetInfomation::kBackToLobby);
     EXPECT_NE(find("acct4711"), nullptr);
 
-    back->gotoChangePassword(nullptr);
+    ASSERT_TRUE(tap("修改密码"));
     harness.advanceFrames(2);
-    ASSERT_NE(sceneLayerOf<NetSetNewPassWord>(), nullptr);
+    ASSERT_TRUE(changePassword());
+    back = sceneLayerOf<NetInfomation>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(find("acct4711"), nullptr);
     harness.pressBack();
     harness.advanceFrames(2);
-    EXPECT_NE(sceneLayerOf<NetInfomation>(), nullptr);
+    EXPECT_NE(lobby(), nullptr);
+}
+
+TEST_F(ProfilePage, FromTheTasksTheAccountPagesKeepTheWayBackToTheTasks) {
+    record().qid1 = 0;
+    NetInfomation* page = openProfileFromTasks();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->backTarget, NetInfomation::kBackToTasks);
+    ASSERT_TRUE(tap("设置密保"));
+    harness.advanceFrames(2);
+    ASSERT_TRUE(setSecurityQuestions());
+    ASSERT_NE(tasks(), nullptr) << harness.dump();  // the questions form rebuilds the task screen
+
+    page = openProfileFromTasks();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(tap("修改密码"));
+    harness.advanceFrames(2);
+    ASSERT_TRUE(changePassword());
+    page = sceneLayerOf<NetInfomation>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->backTarget, NetInfomation::kBackToTasks);
+    const std::size_t asked = server.framesWithSub(820).size();
+    harness.pressBack();
+    EXPECT_TRUE(sent<Req_S_ZJH_CLIENT_TASK_CHECK>(820, asked + 1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/gameData.h"
 #include "engine/Director.h"
+#include "engine/TouchDispatcher.h"
 #include "lobby/NetRank.h"
 #include "table/Loading.h"
 #include "tournament/PlaygroundLayer.h"
@@ -98,6 +99,40 @@ TEST_F(Rankings, PlacesValuesAndRows) {
     EXPECT_NE(find("80%"), nullptr);
     ASSERT_EQ(rank->rowContainer()->getChildren().size(), 1u);
     EXPECT_EQ(rank->rowContainer()->getChildren().front()->getPositionY(), 1140);
+}
+
+TEST_F(Rankings, TheLastOfTwentyFiveRowsCanBeScrolledTo) {
+    NetRank* rank = openRankings();
+    ASSERT_NE(rank, nullptr);
+    Ans_S_HOME_CLIENT_RANK_TODAY_COIN today;
+    today.set_user_postion(3);
+    today.set_user_coin(1);
+    for (int i = 0; i < 25; ++i) {
+        RANK_INFO_NEW* row = today.add_rank_info();
+        row->set_user_name("玩家" + std::to_string(i + 1));
+        row->set_coin(static_cast<unsigned>(2000000000 - i));
+        row->set_vip_level(0);
+        row->set_user_id(static_cast<unsigned>(100 + i));
+    }
+    ASSERT_TRUE(answer(812, today));
+    engine::Node* container = rank->rowContainer();
+    ASSERT_EQ(container->getChildren().size(), 25u);
+    EXPECT_EQ(container->getContentSize().height, 1500);
+    const engine::Rect view(0, 0, 800, 283);
+    auto worldY = [](const engine::Node* row) { return row->convertToWorldSpace(engine::Vec2(0, 0)).y; };
+    // Shown from the top: the first row fills the view's top 60 points.
+    EXPECT_FLOAT_EQ(worldY(container->getChildren().front()), 283 - 60);
+
+    // The player drags the list up until it stops.
+    engine::TouchDispatcher* touches = harness.director().getTouchDispatcher();
+    float viewY = 480 - 150;
+    touches->touchBegan(3, 400, viewY);
+    for (int step = 0; step < 30; ++step) touches->touchMoved(3, 400, viewY -= 50);
+    touches->touchEnded(3, 400, viewY);
+    const engine::Node* last = container->getChildren().back();
+    EXPECT_EQ(labelText(last->getChildren().at(1)), "玩家25");
+    EXPECT_GE(worldY(last), view.getMinY());
+    EXPECT_LE(worldY(last) + 60, view.getMaxY());
 }
 
 TEST_F(Rankings, TheGoButtonSeatsOrOpensTheTournaments) {

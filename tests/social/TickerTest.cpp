@@ -97,6 +97,51 @@ TEST_F(Ticker, AWideLineSlidesInOverThreeLinesAndTheStripHidesWhenDone) {
     EXPECT_FALSE(GlobalRadio::GetRadioObject()->lineShowing);
 }
 
+// Where a node is drawn, in world points.
+engine::Rect worldRect(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+TEST_F(Ticker, TheFirstLineIsDrawnCentredInTheStripInsideTheClipBand) {
+    for (const float width : {800.0f, 480.0f}) {
+        SCOPED_TRACE(width);
+        start(width, width == 800 ? 480 : 320);
+        // Two lines: the first as wide as the strip's 484 less 32 allow, whatever its scale.
+        GlobalRadio::addDisplayQueue({GlobalRadio::kPlayerLine, std::string(40, 'w')});  // 480 wide at 24
+        GlobalRadio::addDisplayQueue({GlobalRadio::kPlayerLine, "一行"});
+        harness->advanceSeconds(6.1);
+        engine::Node* holder = strip()->getChildByTag(GlobalRadio::kHolderTag);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildren().size(), 2u);
+        EXPECT_EQ(static_cast<engine::LabelTTF*>(holder->getChildren().front())->getString(), std::string(31, 'w'));
+
+        harness->advanceSeconds(6.0);  // the next tick shows the one-line text, then it slides home
+        holder = strip()->getChildByTag(GlobalRadio::kHolderTag);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildren().size(), 1u);
+        const auto* first = static_cast<engine::LabelTTF*>(holder->getChildren().front());
+        ASSERT_EQ(first->getString(), "一行");
+        harness->advanceSeconds(4.1);
+
+        const engine::Rect stripBox = worldRect(strip());
+        const engine::Rect label = worldRect(first);
+        EXPECT_NEAR(label.getMidX(), stripBox.getMidX(), 0.5f);
+        EXPECT_NEAR(stripBox.getMidX(), width == 800 ? 400.0f : 375.8f, 0.5f);
+        const engine::Rect band = GlobalRadio::tickerLayer()->getShownRect();
+        EXPECT_GE(label.getMinX(), band.getMinX());
+        EXPECT_LE(label.getMaxX(), band.getMaxX());
+        EXPECT_GE(label.getMinY(), band.getMinY());
+        EXPECT_LE(label.getMaxY(), band.getMaxY());
+        EXPECT_GE(label.getMinY(), stripBox.getMinY());
+        EXPECT_LE(label.getMaxY(), stripBox.getMaxY());
+        harness.reset();
+        GlobalRadio::RemoveObject();
+    }
+}
+
 TEST_F(Ticker, ReceivedLinesWaitForTheTickerAndLeavingTheTableEndsInTableMode) {
     start(800, 480);
     GlobalRadio::addDisplayQueue({GlobalRadio::kSystemLine, "[系统]:short"});

@@ -6,6 +6,9 @@
 #include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "model/FixedRecords.h"
+#include "model/MsgBuffer.h"
+#include "net/TreatyAnalysis.h"
 #include "social/MarryAnimation.h"
 #include "social/NetOfflineNews.h"
 #include "social/UserInfoUI.h"
@@ -36,6 +39,15 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         harness.runScene(scene);
         return scene;
+    }
+    // The offline page on a stage of its own, one frame on.
+    NetOfflineNews* offlinePage() {
+        engine::Scene* scene = stage();
+        NetOfflineNews* page = NetOfflineNews::create();
+        if (page == nullptr) return nullptr;
+        scene->addChild(page);
+        harness.advanceFrames(1);
+        return page;
     }
 
     engine::LogCapture logs;
@@ -105,11 +117,8 @@ TEST_F(UnwiredPages, WeddingOverlayBurstsSharesAndLeaves) {
 }
 
 TEST_F(UnwiredPages, OfflinePageKeepsRepliesAcrossFoldsAndPreparesThemCut) {
-    engine::Scene* scene = stage();
-    NetOfflineNews* page = NetOfflineNews::create();
+    NetOfflineNews* page = offlinePage();
     ASSERT_NE(page, nullptr);
-    scene->addChild(page);
-    harness.advanceFrames(1);
     ASSERT_NE(page->field(0), nullptr);
     EXPECT_EQ(page->field(1), nullptr);
 
@@ -136,6 +145,45 @@ TEST_F(UnwiredPages, OfflinePageKeepsRepliesAcrossFoldsAndPreparesThemCut) {
     bool dialog = false;
     for (engine::Node* child : page->getChildren()) dialog = dialog || dynamic_cast<ALertCustom*>(child) != nullptr;
     EXPECT_TRUE(dialog);
+}
+
+TEST_F(UnwiredPages, OfflinePageDecodesAnOfflineMessageAndDropsIt) {
+    NetOfflineNews* page = offlinePage();
+    ASSERT_NE(page, nullptr);
+    // The layout's item answers a tap with nothing.
+    engine::Node* bar = page->getChildren().front()->getChildByTag(NetOfflineNews::kLayoutBarTag);
+    engine::Node* menu = bar ? bar->getChildByTag(NetOfflineNews::kLayoutMenuTag) : nullptr;
+    auto* item = dynamic_cast<engine::MenuItem*>(menu ? menu->getChildByTag(NetOfflineNews::kLayoutItemTag) : nullptr);
+    ASSERT_NE(item, nullptr);
+    item->activate();
+    harness.advanceFrames(1);
+    EXPECT_EQ(harness.director().getRunningScene(), page->getParent());
+
+    S_ZJH_SERVER_USER_MSG offline;
+    MsgBuffer whole;
+    ASSERT_EQ(offline >> whole, 0);
+    ASSERT_EQ(whole.m_len, 112);
+    whole.m_pos = 0;  // the record at the cursor
+    MsgBuffer cut = whole;
+    cut.m_len = 60;
+    S_ZJH_CLIENT_USER_MSG reply;
+    MsgBuffer other;
+    ASSERT_EQ(reply >> other, 0);
+    other.m_pos = 0;
+    other.m_len = 20;  // not an offline message: its body is never read
+    const struct {
+        MsgBuffer* frame;
+        bool reportedShort;
+    } frames[] = {{&whole, false}, {&cut, true}, {&other, false}};
+    for (const auto& f : frames) {
+        logs.clear();
+        const int cursor = f.frame->m_pos;
+        MsgBufferNotice notice(*f.frame);
+        page->handleMessageLogin(&notice);
+        EXPECT_EQ(logs.contains("short offline message"), f.reportedShort) << f.frame->m_len;
+        EXPECT_EQ(f.frame->m_pos, cursor);
+    }
+    EXPECT_EQ(page->replyTexts[0], " ");
 }
 
 }  // namespace

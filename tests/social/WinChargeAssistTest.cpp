@@ -109,6 +109,16 @@ TEST_F(ChargeAssist, AnUnknownRowStateCountsAsGoAndLeadsToTheFruitMachine) {
     record().day_task_done[0] = 3;
     ASSERT_NE(openAssist(), nullptr);
     EXPECT_EQ(rowShows(1), "前往");
+    // A refresh reads the stored state again, with the same check.
+    Ans_EXCHANGE_ACTIVITY_BACK back;
+    back.set_coinnum(5000);
+    back.set_chargenum(8);
+    back.set_ingot(0);
+    back.set_loadspeaker(0);
+    back.set_cheat_days(0);
+    ASSERT_TRUE(answer(830, back));
+    ASSERT_EQ(countLabel(), "8");
+    EXPECT_EQ(rowShows(1), "前往");
     ASSERT_TRUE(press(1));
     harness.advanceFrames(2);
     ASSERT_EQ(currentScene()->getTag(), FruitMachine::kSceneTag);
