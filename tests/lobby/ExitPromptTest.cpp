@@ -198,17 +198,7 @@ TEST_F(ExitPrompt, CardCounterRowKeepsItsGeometryAfterARenewal) {
 
     ASSERT_TRUE(tap("续费神器"));
     ASSERT_TRUE(sent<Req_S_ZJH_SERVER_BUY>(401));
-    Ans_S_ZJH_SERVER_BUY bought;
-    bought.set_buy_result(E_QZ_SUCCESS);
-    bought.set_goods_id(QZ_GOODS_PASS_CARD_BOTS);
-    bought.set_current_coins(5000);
-    bought.set_current_ingot(3);
-    bought.set_value(2);
-    bought.set_bill_num(0);
-    bought.set_vip_level(0);
-    bought.set_is_vip(0);
-    bought.set_vip_date("");
-    ASSERT_TRUE(server.send(testsupport::FakeGameServer::messageFrame(401, 106, bought)) && deliver(1));
+    ASSERT_TRUE(answerPurchase(QZ_GOODS_PASS_CARD_BOTS, 5000, 3, 2));
     ASSERT_EQ(record().noad_num, 7u);
     EXPECT_EQ(expiry->getString(), "记牌器到期时间为7天后");
     checkRow();

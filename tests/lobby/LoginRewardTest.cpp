@@ -237,17 +237,7 @@ TEST_F(LoginReward, DailyNoticeIsCutTo499BytesWithItsIndent) {
 TEST_F(LoginReward, ACreditWhileTheNoticeShowsRebuildsOnlyTheShownTab) {
     touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
     ASSERT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
-    Ans_S_ZJH_SERVER_BUY bought;
-    bought.set_buy_result(E_QZ_SUCCESS);
-    bought.set_goods_id(QZ_GOODS_2W_COINS);
-    bought.set_current_coins(25000);
-    bought.set_current_ingot(0);
-    bought.set_value(0);
-    bought.set_bill_num(0);
-    bought.set_vip_level(0);
-    bought.set_is_vip(0);
-    bought.set_vip_date("");
-    ASSERT_TRUE(server.send(testsupport::FakeGameServer::messageFrame(401, 106, bought)) && deliver(1));
+    ASSERT_TRUE(answerPurchase(QZ_GOODS_2W_COINS, 25000, 0, 0));
     ASSERT_EQ(record().coin, 25000);
     EXPECT_EQ(tabContents(NetLogonTip::kFreeRewardTag), 0u);
     EXPECT_EQ(find("成为VIP"), nullptr);

@@ -21,6 +21,15 @@ namespace {
 class RoomEntry : public LobbyFixture {
 protected:
     Loading* loading() const { return sceneLayerOf<Loading>(); }
+    // A new room page on stage, alone in its scene.
+    MainFaceNormal* showRoomPage() {
+        engine::Scene* scene = engine::Scene::create();
+        MainFaceNormal* page = MainFaceNormal::create();
+        scene->addChild(page, 0, MainFaceNormal::kTag);
+        engine::Director::getInstance()->replaceScene(scene);
+        harness.advanceFrames(1);
+        return page;
+    }
 };
 
 TEST_F(RoomEntry, QuickStartSeatsInTheRoomOfTheCoins) {
@@ -112,11 +121,7 @@ TEST_F(RoomEntry, RoomEntryBoundariesOnTheRoomPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room * 100000 + c.coins);
         record().coin = c.coins;
-        engine::Scene* scene = engine::Scene::create();
-        MainFaceNormal* page = MainFaceNormal::create();
-        scene->addChild(page, 0, MainFaceNormal::kTag);
-        engine::Director::getInstance()->replaceScene(scene);
-        harness.advanceFrames(1);
+        MainFaceNormal* page = showRoomPage();
         gameData::sharedGameData()->room_id = -1;
         page->gameNoMoneyBack(c.room);
         harness.advanceFrames(1);
@@ -178,11 +183,7 @@ TEST_F(RoomEntry, QuickBuyOfferAndItsContinuation) {
     EXPECT_EQ(gameData::sharedGameData()->room_id, 2);
 
     record().coin = 10000;
-    engine::Scene* scene = engine::Scene::create();
-    MainFaceNormal* page = MainFaceNormal::create();
-    scene->addChild(page, 0, MainFaceNormal::kTag);
-    engine::Director::getInstance()->replaceScene(scene);
-    harness.advanceFrames(1);
+    MainFaceNormal* page = showRoomPage();
     ChargeFirst::setEntryType(1);
     MainFaceNew::roomEntry(page, page, true, 0);
     popup = dynamic_cast<QuickBuyLayer*>(page->getChildByTag(MainFaceNew::kQuickBuyTag));
@@ -208,16 +209,7 @@ TEST_F(RoomEntry, OnlyTheRoomPagesRichRoomSetsTheHubsEntryType) {
     } cases[] = {{true, 4, 0}, {true, 1, 5}, {true, 3, 5}, {false, 4, 5}, {false, 2, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room + (c.roomPage ? 10 : 0));
-        engine::Layer* page = nullptr;
-        if (c.roomPage) {
-            engine::Scene* scene = engine::Scene::create();
-            page = MainFaceNormal::create();
-            scene->addChild(page, 0, MainFaceNormal::kTag);
-            engine::Director::getInstance()->replaceScene(scene);
-            harness.advanceFrames(1);
-        } else {
-            page = rebuildLobby();
-        }
+        engine::Layer* page = c.roomPage ? static_cast<engine::Layer*>(showRoomPage()) : rebuildLobby();
         ChargeFirst::setEntryType(5);
         if (c.roomPage) {
             ASSERT_TRUE(tap(std::to_string(c.room * 1000) + "金币准入"));
@@ -241,11 +233,7 @@ TEST_F(RoomEntry, SureOfAlertTagsZeroToThreeOffersThatPack) {
             engine::Layer* page = nullptr;
             ALertCustomNewDelegate* delegate = nullptr;
             if (roomPage) {
-                engine::Scene* scene = engine::Scene::create();
-                MainFaceNormal* roomPageLayer = MainFaceNormal::create();
-                scene->addChild(roomPageLayer, 0, MainFaceNormal::kTag);
-                engine::Director::getInstance()->replaceScene(scene);
-                harness.advanceFrames(1);
+                MainFaceNormal* roomPageLayer = showRoomPage();
                 page = roomPageLayer;
                 delegate = roomPageLayer;
             } else {
