@@ -45,7 +45,7 @@ ShoppingFeelogic* feeObject = nullptr;
 // The own user id for orders filed on the host app's thread; the main thread keeps it current.
 std::atomic<std::int32_t> filingUserId{0};
 
-// Fixed tags of the screens the answers refresh.
+// The table layer's tag in its scene.
 constexpr int kTableTag = 1001;
 
 constexpr int kFailedRechargeWithOffer = 1;
