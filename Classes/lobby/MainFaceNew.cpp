@@ -5,6 +5,7 @@
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
+#include "engine/ActionInterval.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -49,6 +50,7 @@
 #include "widgets/PersonImage.h"
 #include "ted.pb.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -252,7 +254,7 @@ void MainFaceNew::buildTopBar() {
             gear->setPosition(size.width / 2, size.height / 2);
             frame->addChild(gear, 1, kGearTag);
         }
-        buildVipBadge();
+        addVipBadge(frame);
     }
 
     engine::LabelTTF* nameLabel = engine::LabelTTF::create(Util::a2u(shownName()), LobbyWidgets::kFont, 18);
@@ -282,13 +284,13 @@ void MainFaceNew::buildTopBar() {
     initSystemMessageMenu(bar);
 }
 
-void MainFaceNew::buildVipBadge() {
-    engine::Node* frame = getChildByTag(kTopBarTag) ? getChildByTag(kTopBarTag)->getChildByTag(kHeadFrameTag) : nullptr;
+void MainFaceNew::addVipBadge(engine::Node* frame) {
     if (frame == nullptr || !record().is_vip) return;
     engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(record().vip_level));
     if (badge == nullptr) return;
     const engine::Size size = frame->getContentSize();
     const engine::Size badgeSize = badge->getContentSize();
+    badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     badge->setPosition(size.width - badgeSize.width / 2, badgeSize.height / 2);
     frame->addChild(badge, 2, kVipBadgeTag);
 }
@@ -372,6 +374,53 @@ engine::Sprite* MainFaceNew::addbackgroundLight(const char* picture, engine::Vec
         sprite->addChild(light, -1);
     }
     return sprite;
+}
+
+engine::Sprite* MainFaceNew::addfrontGroundLight(const char* picture, engine::Vec2 offset, float scale) {
+    engine::Sprite* sprite = addbackgroundLight(picture, offset, scale);
+    if (sprite == nullptr || sprite->getChildren().empty()) return sprite;
+    sprite->getChildren().front()->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+    return sprite;
+}
+
+engine::Rect MainFaceNew::getSpriteRect(const engine::Node* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const engine::Vec2 position = sprite->getPosition();
+    return engine::Rect(position.x - size.width / 2, position.y - size.height / 2, size.width, size.height);
+}
+
+engine::Rect MainFaceNew::getSpriteRectPointZero(const engine::Node* sprite) {
+    return engine::Rect(sprite->getPosition(), sprite->getContentSize());
+}
+
+std::string MainFaceNew::formatTheCoin(unsigned coins) {
+    char text[64];
+    if (coins > 9999) {
+        std::snprintf(text, sizeof text, "金币:%uW以上", coins / 10000);
+    } else {
+        std::snprintf(text, sizeof text, "金币:%u以上", coins);
+    }
+    return text;
+}
+
+engine::Sprite* MainFaceNew::createCellDetail(const char* picture, int minimum, int stake) {
+    engine::Sprite* cell = engine::Sprite::create(picture);
+    if (cell == nullptr) return nullptr;
+    const engine::Size size = cell->getContentSize();
+    const struct {
+        std::string text;
+        engine::Vec2 anchor;
+        engine::Vec2 position;
+    } labels[] = {{LobbyWidgets::format("%d金币准入", minimum), engine::Vec2(0, 0), engine::Vec2(15, 5)},
+                  {LobbyWidgets::format("%d底注", stake), engine::Vec2(1, 0), engine::Vec2(size.width - 10, 5)}};
+    for (const auto& entry : labels) {
+        engine::LabelTTF* label = LobbyWidgets::label(entry.text, 30);
+        label->setColor(engine::Color3B{13, 87, 148});
+        label->setAnchorPoint(entry.anchor);
+        label->setPosition(entry.position);
+        cell->addChild(label);
+    }
+    return cell;
 }
 
 std::string MainFaceNew::shownName() {
@@ -586,8 +635,8 @@ void MainFaceNew::roomEntry(engine::Layer* page, ALertCustomNewDelegate* delegat
     const RoomConstants& constants = kRooms[room];
     const unsigned coins = static_cast<unsigned>(record().coin);
     if (coins < static_cast<unsigned>(record().min_inroom_coin[room])) {
-        if (roomPage || room == kRichRoom) ChargeFirst::setEntryType(0);
-        offerQuickBuy(page, delegate, roomPage, roomPage ? constants.pageKind : constants.lobbyKind);
+        if (roomPage && room == kRichRoom) ChargeFirst::setEntryType(0);
+        offerQuickBuy(page, delegate, roomPage ? constants.pageKind : constants.lobbyKind);
         return;
     }
     if (constants.tipTag >= 0 && coins > static_cast<unsigned>(record().max_inroom_coin[room])) {
@@ -613,16 +662,23 @@ int MainFaceNew::quickBuyPack(int kind, unsigned coins) {
     return 3;
 }
 
-void MainFaceNew::offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, bool roomPage, int kind) {
+void MainFaceNew::offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind) {
+    openQuickBuy(page, delegate, quickBuyPack(kind, static_cast<unsigned>(record().coin)), kind, "您的金币不足以进入该房间，");
+}
+
+void MainFaceNew::openQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int pack, int kind,
+                               const std::string& leadText) {
     if (page->getChildByTag(kQuickBuyTag)) return;
-    QuickBuyLayer* popup = QuickBuyLayer::create(quickBuyPack(kind, static_cast<unsigned>(record().coin)), 0, false);
+    QuickBuyLayer* popup = QuickBuyLayer::create(pack, 0, false);
     if (popup == nullptr) return;
     engine::RefPtr<engine::Layer> opener(page);
-    popup->setDelegate([opener, delegate, roomPage, kind] {
-        if (kind >= 0 && kind <= 3) roomEntry(opener.get(), delegate, roomPage, kind + 1);
-    });
-    popup->setContent("您的金币不足以进入该房间，");
+    popup->setDelegate([opener, delegate, kind] { goGameDeskShop(opener.get(), delegate, kind); });
+    popup->setContent(leadText);
     page->addChild(popup, 10, kQuickBuyTag);
+}
+
+void MainFaceNew::goGameDeskShop(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind) {
+    if (kind >= 0 && kind <= 3) roomEntry(page, delegate, false, kind + 1);
 }
 
 std::string MainFaceNew::matchTip(unsigned coins) {
@@ -634,7 +690,17 @@ std::string MainFaceNew::matchTip(unsigned coins) {
     return "";
 }
 
-void MainFaceNew::bugCoinToGame(int kind) { offerQuickBuy(this, this, false, kind); }
+void MainFaceNew::bugCoinToGame(int kind) { offerQuickBuy(this, this, kind); }
+
+void MainFaceNew::goDetailRoom(int room) {
+    if (room >= 0 && room < kRoomCount) roomEntry(this, this, false, room);
+}
+
+void MainFaceNew::gameNoMoneyBack(int room) { goDetailRoom(room); }
+
+int MainFaceNew::getMyCanInRoomt() { return std::max(roomForCoins(static_cast<unsigned>(record().coin)), 0); }
+
+int MainFaceNew::getNextRoom(int) { return kRichRoom; }
 
 void MainFaceNew::showAlert(const char* text) {
     if (Alert* alert = Alert::createMessage(text, kReenterAlertTag, this, true)) addChild(alert);
@@ -655,6 +721,12 @@ void MainFaceNew::touchInSureButton(int tag) {
     case 10:
     case 26:
         gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+        break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        openQuickBuy(this, this, tag, tag, "");
         break;
     case kNoCoinsAlertTag:
         ShoppingFeelogic::GetFeeObject()->goods_id = "010";

@@ -64,6 +64,8 @@ public:
     static int storeOnlineCounts(const Ans_GAME_ONLINE& answer);
     // The picture with "mainfaceNew/light.png" behind it (scaled by `scale`, moved by `offset`).
     static engine::Sprite* addbackgroundLight(const char* picture, engine::Vec2 offset, float scale);
+    // The record's VIP badge (tag 3002) inside the frame's lower right corner; nothing for a non-VIP.
+    static void addVipBadge(engine::Node* frame);
     // The activity query of the login record.
     static std::string activitysURLInfo(_ACTIVITYS_INFO info);
 
@@ -79,13 +81,36 @@ public:
     // Room entry on a page (the lobby or the room page): the quick-buy offer when short, the
     // too-rich tip alert, else the room. The lobby's entry does nothing under a modal child.
     static void roomEntry(engine::Layer* page, ALertCustomNewDelegate* delegate, bool roomPage, int room);
-    // The quick-buy offer of kind 0-3 on a page; its continuation enters room kind + 1 there.
-    static void offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, bool roomPage, int kind);
+    // The quick-buy offer of kind 0-3 on a page, its pack by the shortfall.
+    static void offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind);
+    // The quick-buy popup of `pack` on a page (tag 11, z 10; nothing while one is open) with the
+    // lead text (GBK); its continuation is goGameDeskShop(kind) on that page.
+    static void openQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int pack, int kind,
+                             const std::string& leadText);
+    // Kind 0-3 runs the lobby's room entry for room kind + 1 on the page; other kinds do nothing.
+    static void goGameDeskShop(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind);
     // The pack (0-3) offered to a player with `coins` for kind 0-3.
     static int quickBuyPack(int kind, unsigned coins);
     // The too-rich text (GBK).
     static std::string matchTip(unsigned coins);
     void bugCoinToGame(int kind);
+
+    // Not called by any screen: the lobby's entry for rooms 0-4 (other rooms do nothing), by two
+    // names; the room quick seating would choose for the own coins (0 when none fits); the room
+    // after any room (4).
+    void goDetailRoom(int room);
+    void gameNoMoneyBack(int room);
+    static int getMyCanInRoomt();
+    static int getNextRoom(int room);
+    // Not called by any screen: the pressed image with the light turning 90 degrees a second;
+    // a node's rectangle centred on its position, or from it; "金币:%u以上" (GBK), in units of
+    // 10,000 ("%uW") above 9,999; a room cell of the picture with the entry minimum and the
+    // base stake.
+    static engine::Sprite* addfrontGroundLight(const char* picture, engine::Vec2 offset, float scale);
+    static engine::Rect getSpriteRect(const engine::Node* sprite);
+    static engine::Rect getSpriteRectPointZero(const engine::Node* sprite);
+    static std::string formatTheCoin(unsigned coins);
+    static engine::Sprite* createCellDetail(const char* picture, int minimum, int stake);
 
     // An alert with the text, sure and cancel, tag 4; its sure enters the current room again.
     void showAlert(const char* text);
@@ -113,7 +138,6 @@ private:
     void initSystemMessageMenu(engine::Node* bar);
     void initdownlal();
     void initScrollgameRoom();
-    void buildVipBadge();
     void openLoginTips(engine::Ref*);
     void showLoginTip(float);
     void reqTheOnlineNow(float);

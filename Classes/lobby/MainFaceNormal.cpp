@@ -197,7 +197,7 @@ void MainFaceNormal::reqTheOnlineNow(float) { sendOnlineRequest(); }
 
 void MainFaceNormal::reqTheOnline(float) { sendOnlineRequest(); }
 
-void MainFaceNormal::bugCoinToGame(int kind) { MainFaceNew::offerQuickBuy(this, this, true, kind); }
+void MainFaceNormal::bugCoinToGame(int kind) { MainFaceNew::offerQuickBuy(this, this, kind); }
 
 void MainFaceNormal::showAlert(const char* text) {
     if (Alert* alert = Alert::createMessage(text, kReenterAlertTag, this, true)) addChild(alert);
@@ -222,6 +222,12 @@ void MainFaceNormal::touchInSureButton(int tag) {
     case 10:
     case 26:
         MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+        break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        MainFaceNew::openQuickBuy(this, this, tag, tag, "");
         break;
     default:
         break;

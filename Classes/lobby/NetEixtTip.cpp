@@ -64,6 +64,17 @@ std::string NetEixtTip::vipDate(const char* endTime, std::size_t size) {
     return text.substr(0, text.find(' '));
 }
 
+void NetEixtTip::layoutCardCounterRow(engine::Node* row) {
+    engine::Node* label = row ? row->getChildByTag(kCardCounterLabelTag) : nullptr;
+    if (label == nullptr) return;
+    const float middle = row->getContentSize().height / 2;
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    label->setPosition(label->getPosition().x, middle - label->getContentSize().height / 2);
+    if (engine::Node* renew = row->getChildByTag(kRenewMenuTag)) {
+        renew->setPosition(label->getPosition().x + label->getContentSize().width + kRenewGap, middle);
+    }
+}
+
 bool NetEixtTip::init() {
     if (!Layer::init()) return false;
     setTouchEnabled(true);
@@ -140,15 +151,15 @@ bool NetEixtTip::init() {
                                                      : std::string("记牌器已过期");
         engine::LabelTTF* label = LobbyWidgets::label(expiry, 22);
         label->setColor(engine::Color3B{216, 193, 35});
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
         label->setPosition(left + 10, middle);
         row->addChild(label, 0, kCardCounterLabelTag);
         engine::MenuItemSprite* renew = LobbyWidgets::textButton("gameRunning/huanzhuo.png", "续费神器", 18,
                                                                  engine::menuCallback(this, &NetEixtTip::bugChowCard));
-        engine::Menu* renewMenu = LobbyWidgets::addItemMenu(row, renew, engine::Vec2(left + 10 + label->getContentSize().width + 10 + 65, middle),
-                                                            kTouchPriority);
-        renewMenu->setContentSize(engine::Size(130, row->getContentSize().height));
+        engine::Menu* renewMenu = LobbyWidgets::addItemMenu(row, renew, engine::Vec2(0, 0), kTouchPriority);
+        if (renew) renew->setPosition(kRenewMenuWidth / 2, 0);
+        renewMenu->setContentSize(engine::Size(kRenewMenuWidth, 0));
         renewMenu->setTag(kRenewMenuTag);
+        layoutCardCounterRow(row);
     }
 
     engine::MenuItemSprite* close = engine::MenuItemSprite::create(engine::Sprite::create(kCloseButton), engine::Sprite::create(kCloseButton),

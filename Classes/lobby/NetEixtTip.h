@@ -16,6 +16,10 @@ public:
     static constexpr int kRenewMenuTag = 250;
     static constexpr int kNoCoinsAlertTag = 250;
     static constexpr int kTouchPriority = -144;
+    // The card-counter row: the renew button's menu starts this far after the expiry label's end
+    // and is this wide, the button centred in it.
+    static constexpr float kRenewGap = 10;
+    static constexpr float kRenewMenuWidth = 130;
 
     // Null when initialisation fails.
     static NetEixtTip* create();
@@ -25,6 +29,10 @@ public:
     static int getfreeCoinLiftPlay(int played);
     // The date part of a VIP end time (before the first blank).
     static std::string vipDate(const char* endTime, std::size_t size);
+    // Lays out a card-counter row (tag 100) after its expiry label (tag 101) got its text: the
+    // label anchored at its lower left, centred vertically; the renew menu (tag 250) after it,
+    // centred vertically. The prompt builds the row with it and the payment answers call it again.
+    static void layoutCardCounterRow(engine::Node* row);
 
     void touchInSureButton(int tag) override;
     void touchInCanleButton(int tag) override;

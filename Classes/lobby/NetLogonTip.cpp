@@ -13,13 +13,11 @@
 #include "engine/Touch.h"
 #include "lobby/ActivityHandOver.h"
 #include "lobby/LobbyWidgets.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "shop/ChargeFirst.h"
 #include "shop/ChargeHuafei.h"
 #include "shop/ShoppingFeelogic.h"
-#include "widgets/Alert.h"
 #include "ted.pb.h"
 
 #include <algorithm>
@@ -33,7 +31,8 @@ constexpr float kPanelWidth = 587;
 constexpr float kPanelHeight = 360;
 constexpr std::size_t kTitleBytes = 150;
 constexpr std::size_t kActivityBytes = 300;
-constexpr std::size_t kNoticeBytes = 500;
+constexpr std::size_t kNoticeBytes = 500;  // the indented notice, fewer bytes than this
+constexpr const char* kNoticeIndent = "      ";
 constexpr int kLastRewardDay = 6;
 
 // The VIP renewal of a record's level: goods code, price in ingots, shop command.
@@ -164,7 +163,7 @@ void NetLogonTip::choseTab(int tab) {
 
 void NetLogonTip::buildfreeReward() {
     engine::Node* container = getChildByTag(kFreeRewardTag);
-    if (container == nullptr) return;
+    if (container == nullptr || currentTab != FreeReward) return;
     container->removeAllChildren();
     const _LOGININ_INFO& info = record();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -222,11 +221,11 @@ void NetLogonTip::buildfreeReward() {
 
 void NetLogonTip::buildDayNatice() {
     engine::Node* container = getChildByTag(kDayNoticeTag);
-    if (container == nullptr) return;
+    if (container == nullptr || currentTab != DayNotice) return;
     container->removeAllChildren();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     addSprite(container, "firstLogin/daytile.png", engine::Vec2(win.width / 2 + 14, 400));
-    addServerText(container, "      " + cutText(record().notice_details, kNoticeBytes), 20, engine::Size(500, 140),
+    addServerText(container, cutText(kNoticeIndent + record().notice_details, kNoticeBytes), 20, engine::Size(500, 140),
                   engine::Vec2(170, 210));
     LobbyWidgets::addItemMenu(container,
                               LobbyWidgets::textButton("gameRunning/huanzhuo.png", "我知道了", 18,
@@ -274,22 +273,7 @@ void NetLogonTip::bugTheVip(engine::Ref*) {
     }
 }
 
-void NetLogonTip::makeTask(engine::Ref*) {
-    const unsigned coins = static_cast<unsigned>(record().coin);
-    if (coins >= static_cast<unsigned>(record().min_inroom_coin[0])) {
-        MainFaceNew::gotoGameRoomMatch(coins);
-        return;
-    }
-    Alert* alert = Alert::create();
-    if (alert == nullptr) return;
-    alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
-    alert->setSureTile("确定");
-    alert->setContent("金币不足，是否充值");
-    alert->setTag(kNoCoinsAlertTag);
-    alert->alertDelegate = this;
-    alert->bulidTheAlert();
-    addChild(alert);
-}
+void NetLogonTip::makeTask(engine::Ref*) { LobbyWidgets::seatOrOfferCoins(this, this, kNoCoinsAlertTag); }
 
 void NetLogonTip::makeActivity(engine::Ref*) {
     if (activityOpening) return;

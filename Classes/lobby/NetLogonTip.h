@@ -23,7 +23,8 @@ public:
 
     // 0 the free rewards, 1 the daily notice; other values do nothing.
     void SetType(TABLE type);
-    // Rebuilds the free-rewards tab from the login record; nothing when its container is missing.
+    // Rebuild a tab from the login record while it is the one shown; nothing when its container
+    // is missing.
     void buildfreeReward();
     void buildDayNatice();
 

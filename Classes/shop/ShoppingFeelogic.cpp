@@ -14,6 +14,9 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/MainFaceNormal.h"
+#include "lobby/NetEixtTip.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/FeeResultMapping.h"
@@ -42,22 +45,8 @@ ShoppingFeelogic* feeObject = nullptr;
 // The own user id for orders filed on the host app's thread; the main thread keeps it current.
 std::atomic<std::int32_t> filingUserId{0};
 
-// Fixed tags of the screens the answers refresh.
+// The table layer's tag in its scene.
 constexpr int kTableTag = 1001;
-constexpr int kLobbyTag = 8886;
-constexpr int kRoomPageTag = 8887;
-constexpr int kLobbyTopBar = 12;
-constexpr int kVipHolder = 3000;
-constexpr int kVipBadge = 3002;
-constexpr int kLoginTips = 17;
-constexpr int kExitPrompt = 18;
-constexpr int kPromptBackground = 2500;
-constexpr int kCardCounterRow = 100;
-constexpr int kCardCounterExpiry = 101;
-constexpr int kRenewMenu = 250;
-constexpr int kRoomCoinHolder = 2500;
-constexpr int kRoomCoinLabel = 20;
-constexpr float kRenewGap = 10;
 
 constexpr int kFailedRechargeWithOffer = 1;
 constexpr int kFailedRecharge = 2;
@@ -447,7 +436,7 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
     _LOGININ_INFO& info = record();
 
     if (fee.fee_result() != E_QZ_SUCCESS) {
-        const bool offerOthers = fee.pay_type() == kPayTypeSky1 && (onStage(kLobbyTag) || onStage(kTableTag));
+        const bool offerOthers = fee.pay_type() == kPayTypeSky1 && (onStage(MainFaceNew::kTag) || onStage(kTableTag));
         if (engine::Scene* scene = runningScene()) {
             Alert* alert = offerOthers ? Alert::createMessage("充值失败,请选择其他充值方式", kFailedRechargeWithOffer, this, true)
                                        : Alert::createMessage("充值失败", kFailedRecharge, nullptr, true);
@@ -554,34 +543,24 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
 
 void ShoppingFeelogic::refreshLobbyScreens() {
     const _LOGININ_INFO& info = record();
-    if (engine::Node* lobby = onStage(kLobbyTag)) {
-        if (engine::Node* holder = childAt(lobby, {kLobbyTopBar, kVipHolder})) {
-            holder->removeChildByTag(kVipBadge);
-            engine::Sprite* badge = info.is_vip ? NetGameHelp::initVipSprite(static_cast<int>(info.vip_level)) : nullptr;
-            if (badge) {
-                const engine::Size size = badge->getContentSize();
-                badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                badge->setPosition(holder->getContentSize().width - size.width / 2, size.height / 2);
-                holder->addChild(badge, 0, kVipBadge);
-            }
+    if (engine::Node* lobby = onStage(MainFaceNew::kTag)) {
+        if (engine::Node* holder = childAt(lobby, {MainFaceNew::kTopBarTag, MainFaceNew::kHeadFrameTag})) {
+            holder->removeChildByTag(MainFaceNew::kVipBadgeTag);
+            MainFaceNew::addVipBadge(holder);
         }
-        if (engine::Node* row = childAt(lobby, {kExitPrompt, kPromptBackground, kCardCounterRow})) {
-            engine::Node* expiry = row->getChildByTag(kCardCounterExpiry);
-            if (expiry) {
-                expiry->setAnchorPoint(engine::Vec2(0, 0));
+        if (engine::Node* row = childAt(lobby, {MainFaceNew::kExitPromptTag, NetEixtTip::kBackgroundTag,
+                                                NetEixtTip::kCardCounterRowTag})) {
+            if (engine::Node* expiry = row->getChildByTag(NetEixtTip::kCardCounterLabelTag)) {
                 setLabelText(expiry, formatted("记牌器到期时间为%d天后", info.noad_num));
-                if (engine::Node* renew = row->getChildByTag(kRenewMenu)) {
-                    renew->setPosition(expiry->getPosition().x + expiry->getContentSize().width + kRenewGap,
-                                       row->getContentSize().height / 2);
-                }
+                NetEixtTip::layoutCardCounterRow(row);
             }
         }
         ShopLinks::call(ShopLinks::get().updateLobbyCoins, lobby);
-        if (engine::Node* tips = lobby->getChildByTag(kLoginTips)) {
+        if (engine::Node* tips = lobby->getChildByTag(MainFaceNew::kLoginTipsPopupTag)) {
             ShopLinks::call(ShopLinks::get().rebuildLoginTipsReward, tips);
         }
     }
-    if (engine::Node* coins = childAt(onStage(kRoomPageTag), {kRoomCoinHolder, kRoomCoinLabel})) {
+    if (engine::Node* coins = childAt(onStage(MainFaceNormal::kTag), {MainFaceNormal::kTopBarTag, MainFaceNormal::kCoinLabelTag})) {
         setLabelText(coins, NetGameHelp::getcoinFormat(info.coin));
     }
 }
@@ -671,7 +650,7 @@ void ShoppingFeelogic::touchInSureButton(int tag) {
     if (engine::Node* table = onStage(kTableTag)) {
         // One recharge screen over the table: a second failed recharge keeps the open one.
         if (!table->getChildByTag(ChargeScreen::kEmbeddedTag)) ShopLinks::call(links.openEmbeddedRechargeHub, table);
-    } else if (onStage(kLobbyTag)) {
+    } else if (onStage(MainFaceNew::kTag)) {
         goods_id = kNoGoods;
         ShopLinks::call(links.openRechargeHub);
     }

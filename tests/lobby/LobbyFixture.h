@@ -44,6 +44,22 @@ protected:
         return server.send(testsupport::FakeGameServer::messageFrame(sub, 100, message)) && deliver(1);
     }
 
+    // The server's answer to a purchase that succeeded (sub 401, main 106), no VIP; the client
+    // delivers it.
+    bool answerPurchase(E_QZ_GOODS_TYPE goods, int coins, int ingots, int value) {
+        Ans_S_ZJH_SERVER_BUY bought;
+        bought.set_buy_result(E_QZ_SUCCESS);
+        bought.set_goods_id(goods);
+        bought.set_current_coins(coins);
+        bought.set_current_ingot(ingots);
+        bought.set_value(value);
+        bought.set_bill_num(0);
+        bought.set_vip_level(0);
+        bought.set_is_vip(0);
+        bought.set_vip_date("");
+        return server.send(testsupport::FakeGameServer::messageFrame(401, 106, bought)) && deliver(1);
+    }
+
     // The first node showing this text (a label, UTF-8) or this picture (a sprite); null when none.
     engine::Node* find(const std::string& text) const { return harness.findByText(text); }
     bool tap(const std::string& text) { return harness.tap(find(text)); }

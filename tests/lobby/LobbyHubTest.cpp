@@ -2,6 +2,7 @@
 
 #include "core/Util.h"
 #include "engine/AudioEngine.h"
+#include "engine/Sprite.h"
 #include "lobby/NetLogonTip.h"
 #include "widgets/CoinDropAnimation.h"
 #include "ted.pb.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +126,58 @@ TEST_F(LobbyHub, TipsBadgeCountsWhatIsWaiting) {
     record().day_task_login = 1;
     lobby()->updateRoomAndMycoin();
     EXPECT_FALSE(badge()->isVisible());
+}
+
+TEST_F(LobbyHub, CoinThresholdText) {
+    const struct {
+        unsigned coins;
+        const char* text;
+    } cases[] = {{0, "金币:0以上"},           {9999, "金币:9999以上"},       {10000, "金币:1W以上"},
+                 {123456789, "金币:12345W以上"}, {4294967295u, "金币:429496W以上"}};
+    for (const auto& c : cases) EXPECT_EQ(Util::a2u(MainFaceNew::formatTheCoin(c.coins)), c.text) << c.coins;
+}
+
+TEST_F(LobbyHub, SpriteRectanglesAroundAndFromThePosition) {
+    engine::Node* node = engine::Node::create();
+    node->setContentSize(engine::Size(40, 20));
+    node->setPosition(100, 50);
+    EXPECT_EQ(MainFaceNew::getSpriteRect(node), engine::Rect(80, 40, 40, 20));
+    EXPECT_EQ(MainFaceNew::getSpriteRectPointZero(node), engine::Rect(100, 50, 40, 20));
+}
+
+// The light behind the picture turns 90 degrees a second, for ever.
+TEST_F(LobbyHub, FrontLightTurns) {
+    engine::Sprite* pressed = MainFaceNew::addfrontGroundLight("mainfaceNew/cz.png", engine::Vec2(3, -2), 1.5f);
+    ASSERT_NE(pressed, nullptr);
+    lobby()->addChild(pressed);
+    ASSERT_EQ(pressed->getChildrenCount(), 1u);
+    engine::Node* light = pressed->getChildren().front();
+    EXPECT_EQ(light->describe(), "mainfaceNew/light.png");
+    EXPECT_FLOAT_EQ(light->getScale(), 1.5f);
+    EXPECT_EQ(light->getPosition(), engine::Vec2(pressed->getContentSize().width / 2 + 3, pressed->getContentSize().height / 2 - 2));
+    EXPECT_LT(light->getZOrder(), 0);
+    harness.advanceSeconds(1);
+    EXPECT_NEAR(light->getRotation(), 90, 3);
+    harness.advanceSeconds(4);
+    EXPECT_NEAR(std::fmod(light->getRotation(), 360.0f), 90, 6);
+    EXPECT_GT(light->getRotation(), 400);
+}
+
+TEST_F(LobbyHub, RoomCellShowsTheMinimumAndTheStake) {
+    engine::Sprite* cell = MainFaceNew::createCellDetail("mainSub/bsc_14.png", 3000, 30);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->describe(), "mainSub/bsc_14.png");
+    std::vector<std::string> texts;
+    for (engine::Node* child : cell->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        ASSERT_NE(label, nullptr);
+        texts.push_back(label->getString());
+        EXPECT_EQ(label->getFontSize(), 30);
+        EXPECT_EQ(label->getColor(), (engine::Color3B{13, 87, 148}));
+        const engine::Rect box = label->boundingBox();
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= cell->getContentSize().width) << label->getString();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"3000金币准入", "30底注"}));
 }
 
 }  // namespace

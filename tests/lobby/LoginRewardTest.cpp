@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 class LoginReward : public LobbyFixture {
@@ -23,6 +26,16 @@ protected:
     NetLogonTip* tips() const {
         return dynamic_cast<NetLogonTip*>(lobby()->getChildByTag(MainFaceNew::kLoginTipsPopupTag));
     }
+
+    // A touch at a point of the screen, through the touch dispatcher.
+    void touchAt(engine::Vec2 point) { engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point); }
+    // A point on a tab picture and inside its touch rectangle (lower-left corner `corner`, the
+    // picture's size), left of the VIP button (x 97 to 247), which covers the rest of the notice tab.
+    engine::Vec2 tabPoint(int tabTag, engine::Vec2 corner) const {
+        const engine::Size size = tips()->getChildByTag(tabTag)->getContentSize();
+        return engine::Vec2(corner.x + 10, corner.y + size.height / 2);
+    }
+    std::size_t tabContents(int containerTag) const { return tips()->getChildByTag(containerTag)->getChildrenCount(); }
 
     static Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY rewardAnswer(int result, unsigned coins, unsigned vouchers) {
         Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
@@ -147,6 +160,93 @@ TEST_F(LoginReward, VipOfferByIngotsSmsOrHub) {
             harness.advanceFrames(2);
         }
     }
+}
+
+TEST_F(LoginReward, TabsSwitchByTouchAndThePopupClosesByItsButtonsAndOutside) {
+    ASSERT_EQ(tips()->currentTab, NetLogonTip::FreeReward);
+    touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+    EXPECT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
+    EXPECT_EQ(tabContents(NetLogonTip::kFreeRewardTag), 0u);
+    EXPECT_GT(tabContents(NetLogonTip::kDayNoticeTag), 0u);
+    EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kNoticeTabTag)->describe(), "firstLogin/high.png");
+    EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kFreeTabTag)->describe(), "firstLogin/normal.png");
+    touchAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
+    EXPECT_EQ(tips()->currentTab, NetLogonTip::FreeReward);
+    EXPECT_GT(tabContents(NetLogonTip::kFreeRewardTag), 0u);
+    EXPECT_EQ(tabContents(NetLogonTip::kDayNoticeTag), 0u);
+    EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kFreeTabTag)->describe(), "firstLogin/high.png");
+    touchAt(engine::Vec2(400, 60));  // inside the panel, on nothing
+    ASSERT_NE(tips(), nullptr);
+
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"close button", [this] { ASSERT_TRUE(tap("gameOver/close.png")); }},
+        {"got it", [this] {
+             touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+             ASSERT_TRUE(tap("我知道了"));
+         }},
+        {"right of the panel", [this] { touchAt(engine::Vec2(713, 240)); }},
+        {"below the panel", [this] { touchAt(engine::Vec2(400, 44)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (tips() == nullptr) {
+            ASSERT_TRUE(tap("mainfaceNew/ltip.png"));
+        }
+        ASSERT_NE(tips(), nullptr);
+        c.close();
+        harness.advanceFrames(1);
+        EXPECT_EQ(tips(), nullptr);
+        EXPECT_NE(lobby(), nullptr);
+    }
+}
+
+// The notice text, six blanks included, fits 499 bytes.
+TEST_F(LoginReward, DailyNoticeIsCutTo499BytesWithItsIndent) {
+    const struct {
+        std::string notice;
+        std::size_t bytes;
+    } cases[] = {{std::string(600, 'a'), 499}, {std::string(493, 'b'), 499}, {"短", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        record().notice_details = c.notice;
+        tips()->SetType(NetLogonTip::DayNotice);
+        engine::Node* container = tips()->getChildByTag(NetLogonTip::kDayNoticeTag);
+        engine::LabelTTF* text = nullptr;
+        for (engine::Node* child : container->getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (label && label->getString().rfind("      ", 0) == 0) text = label;
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString().size(), c.bytes);
+        EXPECT_EQ(text->getString().substr(6), c.notice.substr(0, c.bytes - 6));
+    }
+    // A UTF-8 notice is cut at a character boundary: 164 three-byte characters fit.
+    std::string chinese;
+    for (int i = 0; i < 200; ++i) chinese += "公";
+    record().notice_details = chinese;
+    tips()->SetType(NetLogonTip::DayNotice);
+    EXPECT_NE(find("      " + chinese.substr(0, 164 * 3)), nullptr);
+}
+
+// A purchase credited while the notice shows leaves the free-rewards tab unbuilt; it is built
+// again when chosen.
+TEST_F(LoginReward, ACreditWhileTheNoticeShowsRebuildsOnlyTheShownTab) {
+    touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+    ASSERT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
+    ASSERT_TRUE(answerPurchase(QZ_GOODS_2W_COINS, 25000, 0, 0));
+    ASSERT_EQ(record().coin, 25000);
+    EXPECT_EQ(tabContents(NetLogonTip::kFreeRewardTag), 0u);
+    EXPECT_EQ(find("成为VIP"), nullptr);
+    EXPECT_GT(tabContents(NetLogonTip::kDayNoticeTag), 0u);
+    EXPECT_EQ(alertText(currentScene()), "购买2万金币大礼包成功，剩余0枚元宝");
+    ASSERT_TRUE(tap("确定"));
+    touchAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
+    EXPECT_NE(find("成为VIP"), nullptr);
+    EXPECT_EQ(tabContents(NetLogonTip::kDayNoticeTag), 0u);
 }
 
 }  // namespace

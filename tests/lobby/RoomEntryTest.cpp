@@ -7,6 +7,8 @@
 #include "shop/QuickBuyLayer.h"
 #include "shop/ShoppingFeelogic.h"
 #include "table/Loading.h"
+#include "widgets/Alert.h"
+#include "platform/Analytics.h"
 #include "ted.pb.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,15 @@ namespace {
 class RoomEntry : public LobbyFixture {
 protected:
     Loading* loading() const { return sceneLayerOf<Loading>(); }
+    // A new room page on stage, alone in its scene.
+    MainFaceNormal* showRoomPage() {
+        engine::Scene* scene = engine::Scene::create();
+        MainFaceNormal* page = MainFaceNormal::create();
+        scene->addChild(page, 0, MainFaceNormal::kTag);
+        engine::Director::getInstance()->replaceScene(scene);
+        harness.advanceFrames(1);
+        return page;
+    }
 };
 
 TEST_F(RoomEntry, QuickStartSeatsInTheRoomOfTheCoins) {
@@ -110,11 +121,7 @@ TEST_F(RoomEntry, RoomEntryBoundariesOnTheRoomPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room * 100000 + c.coins);
         record().coin = c.coins;
-        engine::Scene* scene = engine::Scene::create();
-        MainFaceNormal* page = MainFaceNormal::create();
-        scene->addChild(page, 0, MainFaceNormal::kTag);
-        engine::Director::getInstance()->replaceScene(scene);
-        harness.advanceFrames(1);
+        MainFaceNormal* page = showRoomPage();
         gameData::sharedGameData()->room_id = -1;
         page->gameNoMoneyBack(c.room);
         harness.advanceFrames(1);
@@ -176,21 +183,150 @@ TEST_F(RoomEntry, QuickBuyOfferAndItsContinuation) {
     EXPECT_EQ(gameData::sharedGameData()->room_id, 2);
 
     record().coin = 10000;
-    engine::Scene* scene = engine::Scene::create();
-    MainFaceNormal* page = MainFaceNormal::create();
-    scene->addChild(page, 0, MainFaceNormal::kTag);
-    engine::Director::getInstance()->replaceScene(scene);
-    harness.advanceFrames(1);
+    MainFaceNormal* page = showRoomPage();
     ChargeFirst::setEntryType(1);
     MainFaceNew::roomEntry(page, page, true, 0);
     popup = dynamic_cast<QuickBuyLayer*>(page->getChildByTag(MainFaceNew::kQuickBuyTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->buyDot(), 0);
-    EXPECT_EQ(ChargeFirst::entryType(), 0);
+    EXPECT_EQ(ChargeFirst::entryType(), 1) << "only the room page's room 4 sets the hub's entry type";
     record().coin = 1500;
     popup->continuation()();
     harness.advanceFrames(1);
     EXPECT_EQ(gameData::sharedGameData()->room_id, 1);
+}
+
+// Short of coins, only the room page's room 4 sets the recharge hub's entry type to 0 (where
+// the hub returns to); every other short entry leaves it.
+TEST_F(RoomEntry, OnlyTheRoomPagesRichRoomSetsTheHubsEntryType) {
+    closeTips();
+    record().coin = 500;  // short of rooms 1-4
+    record().ingot = 100;  // the popup shows its offer
+    const struct {
+        bool roomPage;
+        int room;
+        int entryType;
+    } cases[] = {{true, 4, 0}, {true, 1, 5}, {true, 3, 5}, {false, 4, 5}, {false, 2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room + (c.roomPage ? 10 : 0));
+        engine::Layer* page = c.roomPage ? static_cast<engine::Layer*>(showRoomPage()) : rebuildLobby();
+        ChargeFirst::setEntryType(5);
+        if (c.roomPage) {
+            ASSERT_TRUE(tap(std::to_string(c.room * 1000) + "金币准入"));
+        } else {
+            MainFaceNew::roomEntry(page, lobby(), false, c.room);
+        }
+        EXPECT_NE(page->getChildByTag(MainFaceNew::kQuickBuyTag), nullptr);
+        EXPECT_EQ(ChargeFirst::entryType(), c.entryType);
+    }
+}
+
+// No alert of the system carries tags 0-3 to the lobby or the room page, but their sure opens
+// the quick-buy popup of that pack with no lead text; its continuation enters room tag + 1.
+TEST_F(RoomEntry, SureOfAlertTagsZeroToThreeOffersThatPack) {
+    closeTips();
+    record().ingot = 100;
+    for (bool roomPage : {false, true}) {
+        for (int tag = 0; tag <= 3; ++tag) {
+            SCOPED_TRACE(tag + (roomPage ? 10 : 0));
+            record().coin = 500;
+            engine::Layer* page = nullptr;
+            ALertCustomNewDelegate* delegate = nullptr;
+            if (roomPage) {
+                MainFaceNormal* roomPageLayer = showRoomPage();
+                page = roomPageLayer;
+                delegate = roomPageLayer;
+            } else {
+                page = rebuildLobby();
+                delegate = lobby();
+            }
+            Alert* alert = Alert::createMessage("x", tag, delegate);
+            ASSERT_NE(alert, nullptr);
+            page->addChild(alert);
+            ASSERT_TRUE(tap("确定"));
+            auto* popup = dynamic_cast<QuickBuyLayer*>(page->getChildByTag(MainFaceNew::kQuickBuyTag));
+            ASSERT_NE(popup, nullptr) << harness.dump();
+            EXPECT_EQ(popup->buyDot(), tag);
+            EXPECT_EQ(popup->buyType(), 0);
+            EXPECT_EQ(popup->content(), "");
+            ASSERT_TRUE(popup->continuation());
+            record().coin = (tag + 1) * 1000;  // the minimum of room tag + 1
+            gameData::sharedGameData()->room_id = -1;
+            popup->continuation()();
+            harness.advanceFrames(1);
+            EXPECT_EQ(gameData::sharedGameData()->room_id, tag + 1);
+            EXPECT_NE(loading(), nullptr);
+        }
+    }
+}
+
+// The room quick seating would choose for the own coins, 0 when none fits.
+TEST_F(RoomEntry, RoomTheCoinsWouldSeatIn) {
+    const struct {
+        int coins;
+        int minimum0;
+        int room;
+    } cases[] = {{500, 0, 0}, {1500, 0, 1}, {3999, 0, 3}, {4000, 0, 4}, {2000000000, 0, 4}, {50, 100, 0}, {150, 100, 0}};
+    for (const auto& c : cases) {
+        record().coin = c.coins;
+        record().min_inroom_coin[0] = c.minimum0;
+        EXPECT_EQ(MainFaceNew::getMyCanInRoomt(), c.room) << c.coins;
+    }
+}
+
+// The lobby's own entry by room number: its kinds and events, nothing for room 5; by its
+// second name too, which leaves the recharge hub's entry type alone.
+TEST_F(RoomEntry, LobbyEntryByRoomNumber) {
+    closeTips();
+    record().ingot = 100;
+    const struct {
+        int room;
+        int coins;
+        const char* event;  // null: no event
+        int pack;           // -1: the room is entered
+    } cases[] = {{2, 2500, "gotoPtc", -1}, {4, 9000, nullptr, -1}, {0, 10000, nullptr, 2}, {3, 100, nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        record().min_inroom_coin[0] = c.room == 0 ? 30000 : 0;
+        record().min_inroom_coin[2] = c.room == 0 ? 100000 : 2000;
+        record().max_inroom_coin[2] = c.room == 0 ? 200000 : 2999;
+        record().min_inroom_coin[3] = c.room == 3 ? 60100 : 3000;  // 60,000 short: pack 1
+        record().coin = c.coins;
+        MainFaceNew* page = rebuildLobby();
+        const std::size_t earlier = platform::Analytics::recordsOf(platform::Analytics::Kind::Event).size();
+        gameData::sharedGameData()->room_id = -1;
+        page->goDetailRoom(c.room);
+        harness.advanceFrames(1);
+        auto events = platform::Analytics::recordsOf(platform::Analytics::Kind::Event);
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(earlier));
+        if (c.pack >= 0) {
+            auto* popup = dynamic_cast<QuickBuyLayer*>(page->getChildByTag(MainFaceNew::kQuickBuyTag));
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->buyDot(), c.pack);
+            EXPECT_EQ(gameData::sharedGameData()->room_id, -1);
+            continue;
+        }
+        EXPECT_EQ(gameData::sharedGameData()->room_id, c.room);
+        EXPECT_NE(loading(), nullptr);
+        const bool sent = std::any_of(events.begin(), events.end(), [&](const auto& r) { return c.event && r.name == c.event; });
+        EXPECT_EQ(sent, c.event != nullptr);
+        EXPECT_TRUE(std::none_of(events.begin(), events.end(), [](const auto& r) { return r.name == "gotoFhc"; }));
+    }
+
+    MainFaceNew* page = rebuildLobby();
+    gameData::sharedGameData()->room_id = -1;
+    page->goDetailRoom(5);
+    harness.advanceFrames(1);
+    EXPECT_EQ(gameData::sharedGameData()->room_id, -1);
+    EXPECT_EQ(lobby(), page);
+    EXPECT_EQ(page->getChildByTag(MainFaceNew::kQuickBuyTag), nullptr);
+
+    record().coin = 1500;
+    ChargeFirst::setEntryType(5);
+    page->gameNoMoneyBack(1);
+    harness.advanceFrames(1);
+    EXPECT_EQ(gameData::sharedGameData()->room_id, 1);
+    EXPECT_EQ(ChargeFirst::entryType(), 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "lobby/NetRoomInfo.h"
 #include "support/ClientHarness.h"
 
@@ -38,10 +39,24 @@ TEST_F(RoomGrid, TwoColumnsTenPointsApartShowingTheTop) {
 }
 
 TEST_F(RoomGrid, TheTileUnderTheFingerGrowsWhilePressed) {
-    ASSERT_TRUE(harness.tap(tile(0)));
-    EXPECT_EQ(grid->pressedTile(), 0);
-    EXPECT_FLOAT_EQ(tile(0)->getScale(), 1.0f);  // grown by 0.02 and back at the end
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const engine::Size size = tile(1)->getContentSize();
+    const engine::Vec2 centre = tile(1)->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    touches->touchBegan(1, centre.x, 480 - centre.y);
+    EXPECT_EQ(grid->pressedTile(), 1);
     EXPECT_TRUE(grid->isPressed());
+    EXPECT_FLOAT_EQ(tile(1)->getScale(), 1.02f);
+    EXPECT_FLOAT_EQ(tile(3)->getScale(), 1.0f);
+    touches->touchMoved(1, centre.x + 21, 480 - centre.y);  // more than 20 points away
+    EXPECT_FALSE(grid->isPressed());
+    touches->touchEnded(1, centre.x + 21, 480 - centre.y);
+    EXPECT_FLOAT_EQ(tile(1)->getScale(), 1.0f);
+    EXPECT_EQ(grid->pressedTile(), 1);
+
+    touches->touchBegan(2, 400, 80);  // y 400, above the band: nothing pressed
+    EXPECT_EQ(grid->pressedTile(), -1);
+    touches->touchEnded(2, 400, 80);
+    for (int i = 0; i < NetRoomInfo::kTileCount; ++i) EXPECT_FLOAT_EQ(tile(i)->getScale(), 1.0f) << i;
 }
 
 TEST_F(RoomGrid, TilePaths) {

@@ -35,6 +35,16 @@ TEST_F(SettingsPopup, OpensFromTheDropDownWithTheSavedAccount) {
     EXPECT_NE(find("游戏设置"), nullptr);
 }
 
+TEST_F(SettingsPopup, CloseButtonRemovesThePopupByTouch) {
+    NetSetSound* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(tap("setFace/gb.png"));
+    harness.advanceFrames(1);
+    EXPECT_EQ(lobby()->getChildByTag(MainFaceNew::kSettingsTag), nullptr);
+    EXPECT_EQ(NetSetSound::openPopup(), nullptr);
+    EXPECT_NE(lobby(), nullptr);
+}
+
 TEST_F(SettingsPopup, SlidersWriteTheVolumes) {
     NetSetSound* popup = openSettings();
     ASSERT_NE(popup, nullptr);
