@@ -12,11 +12,13 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/NotificationCenter.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/TextFieldTTF.h"
 #include "lobby/NetWholeInfo.h"
 #include "net/QZCallBack.h"
+#include "net/TreatyAnalysis.h"
 #include "platform/JavaHost.h"
 #include "tournament/PlaygroundManage.h"
 #include "ted.pb.h"
@@ -187,4 +189,40 @@ const char* AccountForm::loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answ
     // 503 ("already logged in") has a text of the reconnection's only.
     if (!answer.has_login_result() || answer.login_result() == E_QZ_ALREADY_LOGIN) return nullptr;
     return QZCallBack::loginRefusalText(answer.login_result());
+}
+
+void AccountForm::onEnter() {
+    Layer::onEnter();
+    engine::NotificationCenter::getInstance()->addObserver(this, &AccountForm::handleMessageLogin,
+                                                           TreatyAnalysis::kNotification);
+}
+
+void AccountForm::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
+    Layer::onExit();
+}
+
+void AccountForm::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+}
+
+bool AccountForm::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
+    showCaret(field, caretTagOf(field), caret_.empty);
+    return false;
+}
+
+bool AccountForm::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
+    caretAfterInsert(field, caretTagOf(field), std::string_view(text, length), caret_.afterInsert);
+    return false;
+}
+
+bool AccountForm::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
+    caretAfterDelete(field, caretTagOf(field), std::string_view(deletedText, length), caret_.afterDelete);
+    return false;
+}
+
+bool AccountForm::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
+    field->removeChildByTag(caretTagOf(field));
+    if (characterCount(field) > maxCharacters_) showAlert(this, tooLongText(field), field->getTag(), this);
+    return false;
 }

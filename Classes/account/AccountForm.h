@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Layer.h"
 #include "engine/MenuItem.h"
+#include "engine/TextFieldTTF.h"
+#include "widgets/ALertCustomNewDelegate.h"
 
 #include <string>
 #include <string_view>
@@ -11,10 +14,7 @@ class LabelTTF;
 class Menu;
 class Node;
 class Sprite;
-class TextFieldDelegate;
-class TextFieldTTF;
 }  // namespace engine
-class ALertCustomNewDelegate;
 class Alert;
 class Ans_S_LOGIN_CLIENT_LOGININ;
 class LOGININ_INFO_NEW;
@@ -23,7 +23,12 @@ class Req_S_LOGIN_CLIENT_LOGININ;
 // The pieces the account screens (login dialog, registration, security questions, password
 // change) are built from, and the steps they share. Texts passed in are GBK unless a function
 // says otherwise. Main thread only.
-class AccountForm {
+//
+// The four forms derive from it: while on stage a form observes "msg_rev_all"; it takes targeted
+// touches (priority 0, not swallowing); its fields show a caret while the keyboard is open, and
+// a field left holding more than the form's characters raises an alert tagged with the field's
+// tag. Its alerts' cancel and close do nothing.
+class AccountForm : public engine::Layer, public engine::TextFieldDelegate, public ALertCustomNewDelegate {
 public:
     static constexpr const char* kFont = "Arial-BoldMT";
     static constexpr engine::Color3B kTitleColor{39, 141, 225};
@@ -90,4 +95,38 @@ public:
     // The alert text of a refused login answer on an account screen: results 1, 100, 201, 202
     // and 203; null for any other result.
     static const char* loginRefusalText(const Ans_S_LOGIN_CLIENT_LOGININ& answer);
+
+    // "msg_rev_all" while the form is on stage.
+    virtual void handleMessageLogin(engine::Ref* object) = 0;
+
+    void onEnter() override;
+    void onExit() override;
+    void registerWithTouchDispatcher() override;
+    void touchInCanleButton(int) override {}
+    void closeMyself() override {}
+
+    bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
+    bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
+    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
+    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) override;
+
+protected:
+    // The heights of a field's caret: when the keyboard opens on an empty field, after an
+    // insertion, after a deletion.
+    struct CaretHeights {
+        float empty;
+        float afterInsert;
+        float afterDelete;
+    };
+
+    AccountForm(int maxCharacters, CaretHeights caret) : maxCharacters_(maxCharacters), caret_(caret) {}
+
+    // The tag of the field's caret.
+    virtual int caretTagOf(const engine::TextFieldTTF* field) const = 0;
+    // The alert text of a field left holding more than the form's characters.
+    virtual const char* tooLongText(const engine::TextFieldTTF* field) const = 0;
+
+private:
+    int maxCharacters_;
+    CaretHeights caret_;
 };

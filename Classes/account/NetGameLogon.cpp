@@ -98,21 +98,14 @@ bool NetGameLogon::init() {
 }
 
 void NetGameLogon::onEnter() {
-    Layer::onEnter();
+    AccountForm::onEnter();
     gameData::sharedGameData()->logonShowing = true;
-    engine::NotificationCenter::getInstance()->addObserver(this, &NetGameLogon::handleMessageLogin,
-                                                           TreatyAnalysis::kNotification);
 }
 
 void NetGameLogon::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
     gameData::sharedGameData()->logonShowing = false;
     if (connectingDialog == this) connectingDialog = nullptr;
-    Layer::onExit();
-}
-
-void NetGameLogon::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+    AccountForm::onExit();
 }
 
 bool NetGameLogon::touchBegan(engine::Touch* touch, engine::Event*) {
@@ -132,28 +125,7 @@ int NetGameLogon::caretTagOf(const engine::TextFieldTTF* field) const {
     return field == accountField_ ? kAccountCaretTag : kPasswordCaretTag;
 }
 
-bool NetGameLogon::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    AccountForm::showCaret(field, caretTagOf(field), 5);
-    return false;
-}
-
-bool NetGameLogon::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    AccountForm::caretAfterInsert(field, caretTagOf(field), std::string_view(text, length), 0);
-    return false;
-}
-
-bool NetGameLogon::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    AccountForm::caretAfterDelete(field, caretTagOf(field), std::string_view(deletedText, length), 5);
-    return false;
-}
-
-bool NetGameLogon::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
-    field->removeChildByTag(caretTagOf(field));
-    if (AccountForm::characterCount(field) > kMaxCharacters) {
-        AccountForm::showAlert(this, "输入的内容过长，最长为15个字符", field->getTag(), this);
-    }
-    return false;
-}
+const char* NetGameLogon::tooLongText(const engine::TextFieldTTF*) const { return "输入的内容过长，最长为15个字符"; }
 
 void NetGameLogon::menuCallback(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
@@ -311,10 +283,6 @@ void NetGameLogon::touchInSureButton(int tag) {
         default: break;
     }
 }
-
-void NetGameLogon::touchInCanleButton(int) {}
-
-void NetGameLogon::closeMyself() {}
 
 void NetGameLogon::keyBackClicked() {
     if (engine::Node* confirm = getChildByTag(kExitConfirmTag)) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/ALertCustomNewDelegate.h"
-#include "engine/Layer.h"
-#include "engine/TextFieldTTF.h"
+#include "account/AccountForm.h"
 
 #include <string>
 
@@ -15,7 +13,7 @@ class Scene;
 // table snapshot. A refused login clears the busy state and says why, so the player can try
 // again. While it is on stage the game state's logonShowing flag is set and it observes
 // "msg_rev_all".
-class NetGameLogon : public engine::Layer, public engine::TextFieldDelegate, public ALertCustomNewDelegate {
+class NetGameLogon : public AccountForm {
 public:
     static constexpr int kAccountFieldTag = 4;
     static constexpr int kPasswordFieldTag = 5;
@@ -39,23 +37,14 @@ public:
 
     // The buttons' dispatcher (by the item's tag).
     void menuCallback(engine::Ref* sender);
-    // "msg_rev_all": subs 101, 102, 512 and 822.
-    void handleMessageLogin(engine::Ref* object);
+    // Subs 101, 102, 512 and 822.
+    void handleMessageLogin(engine::Ref* object) override;
 
     void touchInSureButton(int tag) override;
-    void touchInCanleButton(int tag) override;
-    void closeMyself() override;
-
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void keyBackClicked() override;
-
-    bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) override;
 
     engine::TextFieldTTF* accountField() const { return accountField_; }
     engine::TextFieldTTF* passwordField() const { return passwordField_; }
@@ -63,7 +52,7 @@ public:
     bool accountChanged() const { return accountChanged_; }
 
 private:
-    NetGameLogon() = default;
+    NetGameLogon() : AccountForm(kMaxCharacters, {5, 0, 5}) {}
 
     void pressLogin();
     void pressRegister();
@@ -75,7 +64,8 @@ private:
     void answerLobby(engine::Ref* object);
     void answerSnapshot(engine::Ref* object);
     void answerFastRegistration(engine::Ref* object);
-    int caretTagOf(const engine::TextFieldTTF* field) const;
+    int caretTagOf(const engine::TextFieldTTF* field) const override;
+    const char* tooLongText(const engine::TextFieldTTF* field) const override;
 
     engine::TextFieldTTF* accountField_ = nullptr;
     engine::TextFieldTTF* passwordField_ = nullptr;

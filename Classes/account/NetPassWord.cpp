@@ -118,21 +118,6 @@ bool NetPassWord::init() {
     return true;
 }
 
-void NetPassWord::onEnter() {
-    Layer::onEnter();
-    engine::NotificationCenter::getInstance()->addObserver(this, &NetPassWord::handleMessageLogin,
-                                                           TreatyAnalysis::kNotification);
-}
-
-void NetPassWord::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
-    Layer::onExit();
-}
-
-void NetPassWord::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
 bool NetPassWord::touchBegan(engine::Touch* touch, engine::Event*) {
     if (questionPanel_->isVisible()) return false;
     const engine::Vec2 point = touch->getLocation();
@@ -155,29 +140,7 @@ int NetPassWord::questionOf(const engine::TextFieldTTF* field) const {
     return 0;
 }
 
-bool NetPassWord::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    AccountForm::showCaret(field, kCaretTag + questionOf(field), 0);
-    return false;
-}
-
-bool NetPassWord::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    AccountForm::caretAfterInsert(field, kCaretTag + questionOf(field), std::string_view(text, length), 5);
-    return false;
-}
-
-bool NetPassWord::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    AccountForm::caretAfterDelete(field, kCaretTag + questionOf(field), std::string_view(deletedText, length), 5);
-    return false;
-}
-
-bool NetPassWord::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
-    const int question = questionOf(field);
-    field->removeChildByTag(kCaretTag + question);
-    if (AccountForm::characterCount(field) > kMaxCharacters) {
-        AccountForm::showAlert(this, kTooLongTexts[question], field->getTag(), this);
-    }
-    return false;
-}
+const char* NetPassWord::tooLongText(const engine::TextFieldTTF* field) const { return kTooLongTexts[questionOf(field)]; }
 
 engine::Size NetPassWord::cellSizeForTable(engine::TableView*) { return engine::Size(kPanelWidth, 56); }
 
@@ -295,9 +258,5 @@ void NetPassWord::touchInSureButton(int tag) {
         AccountForm::cutField(answerFields_[tag - 1], kMaxCharacters);
     }
 }
-
-void NetPassWord::touchInCanleButton(int) {}
-
-void NetPassWord::closeMyself() {}
 
 void NetPassWord::keyBackClicked() { leave(); }

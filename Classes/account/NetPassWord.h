@@ -1,9 +1,7 @@
 #pragma once
 
-#include "widgets/ALertCustomNewDelegate.h"
-#include "engine/Layer.h"
+#include "account/AccountForm.h"
 #include "engine/TableView.h"
-#include "engine/TextFieldTTF.h"
 #include "model/FixedRecords.h"
 
 #include <array>
@@ -19,11 +17,7 @@ class LayerColor;
 // lists ("problemOne.txt", "problemTwo.txt", "problemThree.txt") in a pop-up list, types the
 // answers and sends them. The page returns to the profile page (origin 0) or the task screen
 // (origin 1). While it is on stage it observes "msg_rev_all".
-class NetPassWord : public engine::Layer,
-                    public engine::TableViewDataSource,
-                    public engine::TableViewDelegate,
-                    public engine::TextFieldDelegate,
-                    public ALertCustomNewDelegate {
+class NetPassWord : public AccountForm, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int kOriginProfile = 0;
     static constexpr int kOriginTasks = 1;
@@ -49,8 +43,8 @@ public:
 
     // The buttons' dispatcher (by the item's tag).
     void menuCallback(engine::Ref* sender);
-    // "msg_rev_all": sub 104.
-    void handleMessageLogin(engine::Ref* object);
+    // Sub 104.
+    void handleMessageLogin(engine::Ref* object) override;
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
@@ -58,19 +52,8 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
     void touchInSureButton(int tag) override;
-    void touchInCanleButton(int tag) override;
-    void closeMyself() override;
-
-    void onEnter() override;
-    void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void keyBackClicked() override;
-
-    bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) override;
 
     engine::TextFieldTTF* answerField(int question) const { return answerFields_.at(question); }
     engine::LayerColor* questionPanel() const { return questionPanel_; }
@@ -79,13 +62,15 @@ public:
     int questionId(int question) const { return questionIds_.at(question); }
 
 private:
-    NetPassWord() = default;
+    NetPassWord() : AccountForm(kMaxCharacters, {0, 5, 5}) {}
 
     void toggleList(int list);
     void hidePanel();
     void confirm();
     void leave();
     int questionOf(const engine::TextFieldTTF* field) const;
+    int caretTagOf(const engine::TextFieldTTF* field) const override { return kCaretTag + questionOf(field); }
+    const char* tooLongText(const engine::TextFieldTTF* field) const override;
 
     int origin_ = kOriginProfile;
     S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO keptProfile_;

@@ -80,20 +80,9 @@ bool NetRegister::init() {
     return true;
 }
 
-void NetRegister::onEnter() {
-    Layer::onEnter();
-    engine::NotificationCenter::getInstance()->addObserver(this, &NetRegister::handleMessageLogin,
-                                                           TreatyAnalysis::kNotification);
-}
-
 void NetRegister::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
     if (connectingForm == this) connectingForm = nullptr;
-    Layer::onExit();
-}
-
-void NetRegister::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+    AccountForm::onExit();
 }
 
 bool NetRegister::touchBegan(engine::Touch* touch, engine::Event*) {
@@ -110,30 +99,9 @@ int NetRegister::caretTagOf(const engine::TextFieldTTF* field) const {
     return field == accountField_ ? kAccountCaretTag : kPasswordCaretTag;
 }
 
-bool NetRegister::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    AccountForm::showCaret(field, caretTagOf(field), 0);
-    return false;
-}
-
-bool NetRegister::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    AccountForm::caretAfterInsert(field, caretTagOf(field), std::string_view(text, length), 0);
-    return false;
-}
-
-bool NetRegister::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    AccountForm::caretAfterDelete(field, caretTagOf(field), std::string_view(deletedText, length), 0);
-    return false;
-}
-
-bool NetRegister::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
-    field->removeChildByTag(caretTagOf(field));
-    if (AccountForm::characterCount(field) > kMaxCharacters) {
-        AccountForm::showAlert(this,
-                               field == accountField_ ? "错误的用户名，用户名必须由字母和数字组成，且在15位以内"
-                                                      : "错误的密码，密码必须由字母和数字组成，且在15位以内",
-                               field->getTag(), this);
-    }
-    return false;
+const char* NetRegister::tooLongText(const engine::TextFieldTTF* field) const {
+    return field == accountField_ ? "错误的用户名，用户名必须由字母和数字组成，且在15位以内"
+                                  : "错误的密码，密码必须由字母和数字组成，且在15位以内";
 }
 
 void NetRegister::menuCallback(engine::Ref* sender) {
@@ -286,6 +254,3 @@ void NetRegister::touchInSureButton(int tag) {
     }
 }
 
-void NetRegister::touchInCanleButton(int) {}
-
-void NetRegister::closeMyself() {}

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/ALertCustomNewDelegate.h"
-#include "engine/Layer.h"
-#include "engine/TextFieldTTF.h"
+#include "account/AccountForm.h"
 
 #include <cstddef>
 
@@ -14,7 +12,7 @@ class Scene;
 // and digits). The form connects on a worker, registers, logs in with the new account at once
 // and follows the answers to the consecutive-login reward and quick seating. While it is on
 // stage it observes "msg_rev_all".
-class NetRegister : public engine::Layer, public engine::TextFieldDelegate, public ALertCustomNewDelegate {
+class NetRegister : public AccountForm {
 public:
     static constexpr int kAccountFieldTag = 1;
     static constexpr int kPasswordFieldTag = 2;
@@ -35,29 +33,19 @@ public:
 
     // The buttons' dispatcher (by the item's tag).
     void menuCallback(engine::Ref* sender);
-    // "msg_rev_all": subs 103, 102, 822 and 107.
-    void handleMessageLogin(engine::Ref* object);
+    // Subs 103, 102, 822 and 107.
+    void handleMessageLogin(engine::Ref* object) override;
 
     void touchInSureButton(int tag) override;
-    void touchInCanleButton(int tag) override;
-    void closeMyself() override;
-
-    void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void keyBackClicked() override;
-
-    bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) override;
 
     engine::TextFieldTTF* accountField() const { return accountField_; }
     engine::TextFieldTTF* passwordField() const { return passwordField_; }
 
 private:
-    NetRegister() = default;
+    NetRegister() : AccountForm(kMaxCharacters, {0, 0, 0}) {}
 
     void pressRegister();
     // Main thread, 0.1 s after the connect worker ended: sends the registration.
@@ -68,7 +56,8 @@ private:
     void answerLobby(engine::Ref* object);
     void answerLoginDay(engine::Ref* object);
     void saveTypedCredentials();
-    int caretTagOf(const engine::TextFieldTTF* field) const;
+    int caretTagOf(const engine::TextFieldTTF* field) const override;
+    const char* tooLongText(const engine::TextFieldTTF* field) const override;
 
     engine::TextFieldTTF* accountField_ = nullptr;
     engine::TextFieldTTF* passwordField_ = nullptr;

@@ -66,21 +66,6 @@ bool NetSetNewPassWord::init() {
     return true;
 }
 
-void NetSetNewPassWord::onEnter() {
-    Layer::onEnter();
-    engine::NotificationCenter::getInstance()->addObserver(this, &NetSetNewPassWord::handleMessageLogin,
-                                                           TreatyAnalysis::kNotification);
-}
-
-void NetSetNewPassWord::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
-    Layer::onExit();
-}
-
-void NetSetNewPassWord::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
 bool NetSetNewPassWord::touchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 point = touch->getLocation();
     for (std::size_t index = 0; index < frames_.size(); ++index) {
@@ -99,27 +84,8 @@ int NetSetNewPassWord::indexOf(const engine::TextFieldTTF* field) const {
     return 0;
 }
 
-bool NetSetNewPassWord::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {
-    AccountForm::showCaret(field, kCaretTag + indexOf(field), 0);
-    return false;
-}
-
-bool NetSetNewPassWord::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
-    AccountForm::caretAfterInsert(field, kCaretTag + indexOf(field), std::string_view(text, length), 0);
-    return false;
-}
-
-bool NetSetNewPassWord::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) {
-    AccountForm::caretAfterDelete(field, kCaretTag + indexOf(field), std::string_view(deletedText, length), 0);
-    return false;
-}
-
-bool NetSetNewPassWord::onTextFieldDetachWithIME(engine::TextFieldTTF* field) {
-    field->removeAllChildren();
-    if (AccountForm::characterCount(field) > kMaxCharacters) {
-        AccountForm::showAlert(this, kTooLongTexts[indexOf(field)], field->getTag(), this);
-    }
-    return false;
+const char* NetSetNewPassWord::tooLongText(const engine::TextFieldTTF* field) const {
+    return kTooLongTexts[indexOf(field)];
 }
 
 void NetSetNewPassWord::menuCallback(engine::Ref* sender) {
@@ -198,9 +164,5 @@ void NetSetNewPassWord::leave() {
 void NetSetNewPassWord::touchInSureButton(int tag) {
     if (tag >= kOldFieldTag && tag <= kRepeatFieldTag) AccountForm::cutField(fields_[tag - 1], kMaxCharacters);
 }
-
-void NetSetNewPassWord::touchInCanleButton(int) {}
-
-void NetSetNewPassWord::closeMyself() {}
 
 void NetSetNewPassWord::keyBackClicked() { leave(); }

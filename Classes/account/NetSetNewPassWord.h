@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/ALertCustomNewDelegate.h"
-#include "engine/Layer.h"
-#include "engine/TextFieldTTF.h"
+#include "account/AccountForm.h"
 #include "model/FixedRecords.h"
 
 #include <array>
@@ -14,7 +12,7 @@
 // the server answers; on success it becomes the saved password and the one the automatic
 // reconnection logs in with. The page returns to the profile page. While it is on stage it
 // observes "msg_rev_all".
-class NetSetNewPassWord : public engine::Layer, public engine::TextFieldDelegate, public ALertCustomNewDelegate {
+class NetSetNewPassWord : public AccountForm {
 public:
     static constexpr int kOldFieldTag = 1;
     static constexpr int kNewFieldTag = 2;
@@ -35,33 +33,24 @@ public:
 
     // The buttons' dispatcher (by the item's tag).
     void menuCallback(engine::Ref* sender);
-    // "msg_rev_all": sub 106.
-    void handleMessageLogin(engine::Ref* object);
+    // Sub 106.
+    void handleMessageLogin(engine::Ref* object) override;
 
     void touchInSureButton(int tag) override;
-    void touchInCanleButton(int tag) override;
-    void closeMyself() override;
-
-    void onEnter() override;
-    void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void keyBackClicked() override;
-
-    bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* deletedText, int length) override;
 
     engine::TextFieldTTF* field(int index) const { return fields_.at(index); }
     const std::string& pendingPassword() const { return pendingPassword_; }
 
 private:
-    NetSetNewPassWord() = default;
+    NetSetNewPassWord() : AccountForm(kMaxCharacters, {0, 0, 0}) {}
 
     void confirm();
     void leave();
     int indexOf(const engine::TextFieldTTF* field) const;
+    int caretTagOf(const engine::TextFieldTTF* field) const override { return kCaretTag + indexOf(field); }
+    const char* tooLongText(const engine::TextFieldTTF* field) const override;
 
     std::array<engine::TextFieldTTF*, 3> fields_{};
     std::array<engine::Node*, 3> frames_{};
