@@ -66,3 +66,6 @@ public:
 private:
     NetDataManagement() = default;
 };
+
+// The body of the login record: the own player's profile as the login and later answers left it.
+inline _LOGININ_INFO& ownLoginInfo() { return NetDataManagement::shareDateMange()->loginRecord.body; }

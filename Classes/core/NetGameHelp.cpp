@@ -217,6 +217,18 @@ S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO NetGameHelp::saveMyinfo(const Ans_S_ZJH_HOME_
     return profile;
 }
 
+int NetGameHelp::storeOnlineCounts(const Ans_GAME_ONLINE& answer) {
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    int total = 0;
+    for (const OnlineInfo& room : answer.online_info()) {
+        const int count = static_cast<int>(room.icount());
+        if (room.ilevel() < static_cast<unsigned>(_LOGININ_INFO::kRooms)) store->roomOnlineCount[room.ilevel()] = count;
+        total += count;
+    }
+    store->onlineTotal = total;
+    return total;
+}
+
 int NetGameHelp::getTaskState() {
     NetDataManagement* store = NetDataManagement::shareDateMange();
     _LOGININ_INFO& record = store->loginRecord.body;

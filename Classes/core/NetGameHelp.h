@@ -8,6 +8,7 @@
 namespace engine {
 class Sprite;
 }
+class Ans_GAME_ONLINE;
 class LOGININ_INFO_NEW;
 class Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO;
 class S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO;
@@ -22,6 +23,10 @@ public:
     static void saveTheLogonDate(const LOGININ_INFO_NEW& answer);
     // The own-profile record built from the profile answer's other_info.
     static S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO saveMyinfo(const Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO& answer);
+    // Stores an online-count answer (sub 29) in the data store: each room's count under its id
+    // (an id of 111 or more has no slot and is skipped) and the sum of all counts as the total,
+    // which it returns.
+    static int storeOnlineCounts(const Ans_GAME_ONLINE& answer);
     // Marks the tasks whose counters reached their goals as done (state 1), then counts the
     // daily (0-13) and system (0-6) tasks in state 1.
     static int getTaskState();

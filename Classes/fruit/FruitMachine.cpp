@@ -70,8 +70,6 @@ constexpr Symbol kSymbolPictures[FruitMachine::kSymbols] = {
     {"fruit/fruit16.png", "fruit/20.png"}, {"fruit/fruit4.png", nullptr},
 };
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 std::string formatted(const char* gbkFormat, auto... values) {
     char text[256];
     std::snprintf(text, sizeof text, gbkFormat, values...);
@@ -164,7 +162,7 @@ engine::Scene* FruitMachine::scene(int returnTarget) {
 void FruitMachine::updateui() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (running == nullptr || running->getTag() != kSceneTag) return;
-    if (auto* page = dynamic_cast<FruitMachine*>(running->getChildByTag(kTag))) page->rollCoins(record().coin, 4);
+    if (auto* page = dynamic_cast<FruitMachine*>(running->getChildByTag(kTag))) page->rollCoins(ownLoginInfo().coin, 4);
 }
 
 int FruitMachine::baseBetFor(std::int64_t balance) {
@@ -555,7 +553,7 @@ void FruitMachine::networkCheck(float) {
     if (!waitingAnswer) return;
     if (engine::MenuItem* start = menuItem(kStartTag)) start->setEnabled(true);
     waitingAnswer = false;
-    balance = savedBalance = record().coin;
+    balance = savedBalance = ownLoginInfo().coin;
     if (balance != 0) rollCoins(balance, 4);
     showAlert("您的网络状态不好，请重试！", kWaitAlertTag);
 }
@@ -570,7 +568,7 @@ void FruitMachine::chooseBase(int base) {
 }
 
 void FruitMachine::charge() {
-    if (record().ingot >= kBuyCoinsIngots) {
+    if (ownLoginInfo().ingot >= kBuyCoinsIngots) {
         showAlert("是否花费6枚元宝购买6万金币？", kBuyCoinsAlertTag);
         return;
     }
@@ -599,7 +597,7 @@ void FruitMachine::goBack() {
         return;
     }
     Req_S_ZJH_CLIENT_TASK_CHECK request;
-    request.set_user_id(static_cast<std::uint32_t>(record().user_id));
+    request.set_user_id(static_cast<std::uint32_t>(ownLoginInfo().user_id));
     BSDSocketTest::sendMsg(SubCmd::TaskCheck, CommandTable::requestMain(SubCmd::TaskCheck), &request);
     waitingTasks = true;
 }
@@ -639,11 +637,11 @@ void FruitMachine::startSpin(const Ans_S_FRUITMACHINE_SERVER_PLAY& answer) {
     winAmount = resultAmount = static_cast<int>(answer.coin_num());
     targetCell = cellOfPosition(static_cast<int>(answer.pos_id()));
     if (targetCell == kVoucherCell) {
-        record().charge_num += answer.coin_num();
+        ownLoginInfo().charge_num += answer.coin_num();
     } else {
         balance += answer.coin_num();
     }
-    record().coin = static_cast<std::int32_t>(balance);
+    ownLoginInfo().coin = static_cast<std::int32_t>(balance);
     savedBalance = balance;
     removeChildByTag(kStopMarkerTag);
     spinning = true;

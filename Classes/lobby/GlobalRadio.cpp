@@ -566,9 +566,7 @@ void GlobalRadio::playInLobby(const RadioLine& line) {
     engine::Node* icon = panelChild(kIconTag);
     if (box == nullptr || icon == nullptr) return;
     if (panelChild(kTickerLabelTag)) layer->removeChildByTag(kTickerLabelTag);
-    const std::string gbk = Util::u2a(line.text);
-    std::string shown = Global::getLstring(gbk, kTickerCharacters);
-    if (Global::getWordNum(gbk) > kTickerCharacters) shown += "…";
+    const std::string shown = Global::abbreviate(Util::u2a(line.text), kTickerCharacters, "…");
     engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(shown), kFont, 20);
     label->setAnchorPoint(engine::Vec2(0, 0));
     label->setPosition(box->getPositionX() + drawnSize(icon).width + static_cast<float>(textOffsetX),

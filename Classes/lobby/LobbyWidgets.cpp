@@ -6,10 +6,12 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
 #include "lobby/MainFaceNew.h"
 #include "shop/ChargeFirst.h"
 #include "widgets/Alert.h"
 #include "widgets/Global.h"
+#include "widgets/PersonImage.h"
 
 #include <cstdio>
 
@@ -40,6 +42,34 @@ engine::Menu* addItemMenu(engine::Node* parent, engine::MenuItem* item, engine::
     menu->setTouchPriority(priority);
     parent->addChild(menu);
     return menu;
+}
+
+engine::Sprite* ownHeadFrame(engine::Vec2 position) {
+    engine::Sprite* frame = engine::Sprite::create("mainfaceNew/headb.png");
+    if (frame == nullptr) return nullptr;
+    frame->setPosition(position);
+    const engine::Size size = frame->getContentSize();
+    const _LOGININ_INFO& own = ownLoginInfo();
+    if (PersonImage* head = PersonImage::create()) {
+        head->updateImage(own.image_id, own.sex, own.user_id, PersonImage::kNoSeat, false);
+        head->scaleTo(60);
+        head->setPosition(size.width / 2, size.height / 2);
+        frame->addChild(head);
+    }
+    MainFaceNew::addVipBadge(frame);
+    return frame;
+}
+
+float addNameAndCoinIcon(engine::Node* bar, float nameX, float coinX) {
+    engine::LabelTTF* name = engine::LabelTTF::create(Util::a2u(MainFaceNew::shownName()), kFont, 18);
+    name->setAnchorPoint(engine::Vec2(0, 0));
+    name->setPosition(nameX, 50);
+    bar->addChild(name);
+    engine::Sprite* icon = engine::Sprite::create("tankuang/jb.png");
+    if (icon == nullptr) return coinX;
+    icon->setPosition(coinX, 30);
+    bar->addChild(icon);
+    return coinX + icon->getContentSize().width / 2 + 2;
 }
 
 std::string format(const char* gbkFormat, int a) {

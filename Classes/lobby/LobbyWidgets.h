@@ -13,6 +13,7 @@ class LabelTTF;
 class Menu;
 class MenuItemSprite;
 class Node;
+class Sprite;
 }  // namespace engine
 
 // Small builders the lobby screens share. Texts are GBK (the game's literals) unless said
@@ -27,6 +28,13 @@ engine::MenuItemSprite* textButton(const char* picture, std::string_view gbk, fl
                                    engine::MenuCallback callback);
 // A menu of one item at `position` of the parent, taking touches at `priority`.
 engine::Menu* addItemMenu(engine::Node* parent, engine::MenuItem* item, engine::Vec2 position, int priority);
+// The own head frame of a page's top bar, "mainfaceNew/headb.png" at `position`: the head image
+// scaled to 60 x 60 in its centre and the VIP badge (MainFaceNew::addVipBadge). Null when the
+// frame's picture is missing.
+engine::Sprite* ownHeadFrame(engine::Vec2 position);
+// The own name (18 points, lower left at (nameX, 50)) and the coin icon centred at (coinX, 30) in
+// a page's top bar; returns the x just right of the icon, where the coin label begins.
+float addNameAndCoinIcon(engine::Node* bar, float nameX, float coinX);
 // Quick seating with the own coins; below room 0's minimum instead the alert "金币不足，是否充值"
 // (sure button, close button, `alertTag`) on `parent`, answered to `delegate`.
 void seatOrOfferCoins(engine::Node* parent, ALertCustomNewDelegate* delegate, int alertTag);

@@ -47,7 +47,6 @@
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/Global.h"
-#include "widgets/PersonImage.h"
 #include "ted.pb.h"
 
 #include <algorithm>
@@ -61,8 +60,6 @@ constexpr int kNameCharacters = 6;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kOnlineInterval = 20;
 constexpr const char* kMusic = "sound/public/background.ogg";
-
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
 void sendRequest(int sub, const google::protobuf::MessageLite* body) {
     BSDSocketTest::sendMsg(static_cast<unsigned>(sub), CommandTable::requestMain(sub), body);
@@ -151,7 +148,7 @@ engine::MenuItemSprite* scaledButton(const char* picture, float scale, engine::M
 
 // The room quick seating picks for `coins`, or -1.
 int roomForCoins(unsigned coins) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     for (int room = 0; room < kRichRoom; ++room) {
         if (coins >= static_cast<unsigned>(info.min_inroom_coin[room]) &&
             coins <= static_cast<unsigned>(info.max_inroom_coin[room])) {
@@ -235,41 +232,16 @@ void MainFaceNew::buildTopBar() {
     bar->setPosition(director->getWinSize().width / 2, origin.y + visible.height - bar->getContentSize().height / 2);
     addChild(bar, 2, kTopBarTag);
 
-    if (engine::Sprite* frame = engine::Sprite::create("mainfaceNew/headb.png")) {
-        frame->setPosition(origin.x + 42, 45);
+    if (engine::Sprite* frame = LobbyWidgets::ownHeadFrame(engine::Vec2(origin.x + 42, 45))) {
         bar->addChild(frame, 1, kHeadFrameTag);
-        const engine::Size size = frame->getContentSize();
-        const _LOGININ_INFO& info = record();
-        if (PersonImage* head = PersonImage::create()) {
-            head->updateImage(info.image_id, info.sex, info.user_id, PersonImage::kNoSeat, false);
-            const engine::Size headSize = head->getContentSize();
-            if (headSize.width > 0 && headSize.height > 0) {
-                head->setScaleX(static_cast<float>(NetGameHelp::carry(60.0 / headSize.width)));
-                head->setScaleY(static_cast<float>(NetGameHelp::carry(60.0 / headSize.height)));
-            }
-            head->setPosition(size.width / 2, size.height / 2);
-            frame->addChild(head);
-        }
         if (engine::Sprite* gear = engine::Sprite::create("newLogin/set.png")) {
-            gear->setPosition(size.width / 2, size.height / 2);
+            gear->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
             frame->addChild(gear, 1, kGearTag);
         }
-        addVipBadge(frame);
     }
 
-    engine::LabelTTF* nameLabel = engine::LabelTTF::create(Util::a2u(shownName()), LobbyWidgets::kFont, 18);
-    nameLabel->setAnchorPoint(engine::Vec2(0, 0));
-    nameLabel->setPosition(origin.x + 80, 50);
-    bar->addChild(nameLabel);
-
-    engine::Sprite* coinIcon = engine::Sprite::create("tankuang/jb.png");
-    float coinX = origin.x + 90;
-    if (coinIcon) {
-        coinIcon->setPosition(coinX, 30);
-        bar->addChild(coinIcon);
-        coinX += coinIcon->getContentSize().width / 2 + 2;
-    }
-    engine::LabelTTF* coins = engine::LabelTTF::create(NetGameHelp::getcoinFormat(record().coin), LobbyWidgets::kFont, 20);
+    const float coinX = LobbyWidgets::addNameAndCoinIcon(bar, origin.x + 80, origin.x + 90);
+    engine::LabelTTF* coins = engine::LabelTTF::create(NetGameHelp::getcoinFormat(ownLoginInfo().coin), LobbyWidgets::kFont, 20);
     coins->setAnchorPoint(engine::Vec2(0, 0));
     coins->setPosition(coinX, 20);
     bar->addChild(coins, 1, kCoinLabelTag);
@@ -285,8 +257,8 @@ void MainFaceNew::buildTopBar() {
 }
 
 void MainFaceNew::addVipBadge(engine::Node* frame) {
-    if (frame == nullptr || !record().is_vip) return;
-    engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(record().vip_level));
+    if (frame == nullptr || !ownLoginInfo().is_vip) return;
+    engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(ownLoginInfo().vip_level));
     if (badge == nullptr) return;
     const engine::Size size = frame->getContentSize();
     const engine::Size badgeSize = badge->getContentSize();
@@ -311,7 +283,7 @@ void MainFaceNew::initSystemMessageMenu(engine::Node* bar) {
             tips->addChild(badge, 5, kLoginTipsTag);
         }
     }
-    const int unread = record().sys_msg_num;
+    const int unread = ownLoginInfo().sys_msg_num;
     if (messages && unread > 0) addBadge(messages, countBadge, unread, 14, kBadgeCountTag);
     menu->setContentSize(engine::Size(240, bar->getContentSize().height));
     menu->alignItemsHorizontallyWithPadding(20);
@@ -424,23 +396,7 @@ engine::Sprite* MainFaceNew::createCellDetail(const char* picture, int minimum, 
 }
 
 std::string MainFaceNew::shownName() {
-    const std::string name = Util::u2a(record().user_name);
-    std::string shown = Global::getLstring(name, kNameCharacters);
-    if (Global::getWordNum(name) > kNameCharacters) shown += "...";
-    return shown;
-}
-
-int MainFaceNew::storeOnlineCounts(const Ans_GAME_ONLINE& answer) {
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    int total = 0;
-    for (const OnlineInfo& room : answer.online_info()) {
-        const int count = static_cast<int>(room.icount());
-        // A room id outside the table is not stored; its players still count.
-        if (room.ilevel() < static_cast<unsigned>(_LOGININ_INFO::kRooms)) store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
-    }
-    store->onlineTotal = total;
-    return total;
+    return Global::abbreviate(Util::u2a(ownLoginInfo().user_name), kNameCharacters, "...");
 }
 
 std::string MainFaceNew::intToString(int value) { return std::to_string(value); }
@@ -451,13 +407,13 @@ void MainFaceNew::updateRoomAndMycoin() {
     engine::Node* bar = getChildByTag(kTopBarTag);
     if (bar == nullptr) return;
     if (auto* coins = dynamic_cast<engine::LabelTTF*>(bar->getChildByTag(kCoinLabelTag))) {
-        coins->setString(NetGameHelp::getcoinFormat(record().coin));
+        coins->setString(NetGameHelp::getcoinFormat(ownLoginInfo().coin));
     }
     engine::Node* menu = bar->getChildByTag(kTopMenuTag);
     engine::Node* item = menu ? menu->getChildByTag(kLoginTipsTag) : nullptr;
     engine::Node* badge = item ? item->getChildByTag(kLoginTipsTag) : nullptr;
     if (badge == nullptr) return;
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const int count = (info.day_task_login == 0 ? 1 : 0) + (info.is_vip && !info.vip_get_coin ? 1 : 0);
     badge->setVisible(count > 0);
     if (auto* label = dynamic_cast<engine::LabelTTF*>(badge->getChildByTag(kBadgeCountTag))) label->setString(std::to_string(count));
@@ -482,7 +438,7 @@ void MainFaceNew::openLoginTips(engine::Ref*) {
     NetLogonTip* tips = NetLogonTip::create();
     if (tips == nullptr) return;
     tips->setPosition(0, 0);
-    tips->SetType(record().day_task_login != 0 ? NetLogonTip::DayNotice : NetLogonTip::FreeReward);
+    tips->SetType(ownLoginInfo().day_task_login != 0 ? NetLogonTip::DayNotice : NetLogonTip::FreeReward);
     addChild(tips, 12, kLoginTipsPopupTag);
 }
 
@@ -503,7 +459,7 @@ void MainFaceNew::rechargeButton(engine::Ref*) {
 void MainFaceNew::messagesButton(engine::Ref*) {
     if (guarded()) return;
     Req_S_PDK_SYSTEM_LEAVE_MSG request;
-    request.set_my_userid(record().user_id);
+    request.set_my_userid(ownLoginInfo().user_id);
     sendRequest(SubCmd::SystemLeaveMsg, &request);
 }
 
@@ -558,7 +514,7 @@ void MainFaceNew::shareButton(engine::Ref*) {
 
 void MainFaceNew::voucherButton(engine::Ref*) {
     Req_S_ZJH_CLIENT_TASK_CHECK request;
-    request.set_user_id(record().user_id);
+    request.set_user_id(ownLoginInfo().user_id);
     sendRequest(SubCmd::ChargeDetail, &request);
 }
 
@@ -581,7 +537,7 @@ void MainFaceNew::ActivitysOnTimerCallback(float) { activityOpening = false; }
 void MainFaceNew::tasksButton(engine::Ref*) {
     if (guarded()) return;
     Req_S_ZJH_CLIENT_TASK_CHECK request;
-    request.set_user_id(record().user_id);
+    request.set_user_id(ownLoginInfo().user_id);
     sendRequest(SubCmd::TaskCheck, &request);
 }
 
@@ -619,7 +575,7 @@ void MainFaceNew::enterRoom(int room) {
     game->standAlone = false;
     game->inTournament = false;
     game->room_id = room;
-    game->roomBaseStake = record().ante_room_coin[room];
+    game->roomBaseStake = ownLoginInfo().ante_room_coin[room];
     GlobalRadio::set_scene_flag(0);
     engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
 }
@@ -633,13 +589,13 @@ void MainFaceNew::roomEntry(engine::Layer* page, ALertCustomNewDelegate* delegat
     if (room < 0 || room >= kRoomCount) return;
     if (!roomPage && page->getChildByTag(kModalTag)) return;
     const RoomConstants& constants = kRooms[room];
-    const unsigned coins = static_cast<unsigned>(record().coin);
-    if (coins < static_cast<unsigned>(record().min_inroom_coin[room])) {
+    const unsigned coins = static_cast<unsigned>(ownLoginInfo().coin);
+    if (coins < static_cast<unsigned>(ownLoginInfo().min_inroom_coin[room])) {
         if (roomPage && room == kRichRoom) ChargeFirst::setEntryType(0);
         offerQuickBuy(page, delegate, roomPage ? constants.pageKind : constants.lobbyKind);
         return;
     }
-    if (constants.tipTag >= 0 && coins > static_cast<unsigned>(record().max_inroom_coin[room])) {
+    if (constants.tipTag >= 0 && coins > static_cast<unsigned>(ownLoginInfo().max_inroom_coin[room])) {
         Alert* alert = Alert::createMessage(matchTip(coins), constants.tipTag, delegate);
         if (alert == nullptr) return;
         page->addChild(alert, constants.raisedTip ? kRaisedTipZOrder : Alert::kZOrder);
@@ -652,7 +608,7 @@ void MainFaceNew::roomEntry(engine::Layer* page, ALertCustomNewDelegate* delegat
 
 int MainFaceNew::quickBuyPack(int kind, unsigned coins) {
     if (kind <= 0 || kind > 3) return 0;
-    const unsigned minimum = static_cast<unsigned>(record().min_inroom_coin[kind + 1]);
+    const unsigned minimum = static_cast<unsigned>(ownLoginInfo().min_inroom_coin[kind + 1]);
     // Coins at or above the minimum priced against leave no shortfall.
     const unsigned shortfall = coins >= minimum ? 0 : minimum - coins;
     if (shortfall <= 20000) return 0;
@@ -663,7 +619,7 @@ int MainFaceNew::quickBuyPack(int kind, unsigned coins) {
 }
 
 void MainFaceNew::offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind) {
-    openQuickBuy(page, delegate, quickBuyPack(kind, static_cast<unsigned>(record().coin)), kind, "您的金币不足以进入该房间，");
+    openQuickBuy(page, delegate, quickBuyPack(kind, static_cast<unsigned>(ownLoginInfo().coin)), kind, "您的金币不足以进入该房间，");
 }
 
 void MainFaceNew::openQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int pack, int kind,
@@ -682,7 +638,7 @@ void MainFaceNew::goGameDeskShop(engine::Layer* page, ALertCustomNewDelegate* de
 }
 
 std::string MainFaceNew::matchTip(unsigned coins) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (coins > static_cast<unsigned>(info.max_inroom_coin[3])) return "您现在一身土豪打扮，还在这里欺负小伙伴们，有点羞人了吧";
     if (coins > static_cast<unsigned>(info.max_inroom_coin[2])) return "逆袭成功，去高级场Happy吧！";
     if (coins > static_cast<unsigned>(info.max_inroom_coin[1])) return "逆袭成功，去中级场Happy吧！";
@@ -698,7 +654,7 @@ void MainFaceNew::goDetailRoom(int room) {
 
 void MainFaceNew::gameNoMoneyBack(int room) { goDetailRoom(room); }
 
-int MainFaceNew::getMyCanInRoomt() { return std::max(roomForCoins(static_cast<unsigned>(record().coin)), 0); }
+int MainFaceNew::getMyCanInRoomt() { return std::max(roomForCoins(static_cast<unsigned>(ownLoginInfo().coin)), 0); }
 
 int MainFaceNew::getNextRoom(int) { return kRichRoom; }
 
@@ -720,7 +676,7 @@ void MainFaceNew::touchInSureButton(int tag) {
     case 9:
     case 10:
     case 26:
-        gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+        gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
         break;
     case 0:
     case 1:
@@ -802,12 +758,12 @@ void MainFaceNew::onExit() {
 void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
     const MsgBuffer* frame = &MsgBufferNotice::of(object);
     NetDataManagement* store = NetDataManagement::shareDateMange();
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
     switch (frame->m_type) {
     case SubCmd::OnlineCount: {
         Ans_GAME_ONLINE answer;
         if (!ReceivedMessage::parse(*frame, answer)) return;
-        updateOnline(storeOnlineCounts(answer));
+        updateOnline(NetGameHelp::storeOnlineCounts(answer));
         break;
     }
     case SubCmd::ContinueLoginDay: {

@@ -8,7 +8,6 @@
 #include <string>
 
 struct _ACTIVITYS_INFO;
-class Ans_GAME_ONLINE;
 
 namespace engine {
 class Scene;
@@ -60,8 +59,6 @@ public:
     static std::string intToString(int value);
     // The own name (GBK) cut to 6 characters, with "..." when it is longer.
     static std::string shownName();
-    // Stores an online-count answer's counts and total; returns the total.
-    static int storeOnlineCounts(const Ans_GAME_ONLINE& answer);
     // The picture with "mainfaceNew/light.png" behind it (scaled by `scale`, moved by `offset`).
     static engine::Sprite* addbackgroundLight(const char* picture, engine::Vec2 offset, float scale);
     // The record's VIP badge (tag 3002) inside the frame's lower right corner; nothing for a non-VIP.

@@ -20,7 +20,6 @@
 #include "net/TreatyAnalysis.h"
 #include "shop/ChargeFirst.h"
 #include "widgets/Alert.h"
-#include "widgets/PersonImage.h"
 #include "ted.pb.h"
 
 #include <new>
@@ -39,8 +38,6 @@ constexpr Tile kTiles[MainFaceNormal::kRoomCount] = {
     {"mainSub/xs.png", 250, 330}, {"mainSub/cj.png", 575, 330}, {"mainSub/zj.png", 250, 210},
     {"mainSub/gj.png", 575, 210}, {"mainSub/fh.png", 250, 90},
 };
-
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
 void sendOnlineRequest() {
     BSDSocketTest::sendMsg(SubCmd::OnlineCount, CommandTable::requestMain(SubCmd::OnlineCount), nullptr);
@@ -112,39 +109,9 @@ void MainFaceNormal::buildTopBar() {
                               engine::MenuItemSprite::create(engine::Sprite::create("mainSub/bsc_26.png"), backPressed,
                                                              engine::menuCallback(this, &MainFaceNormal::backMainface)),
                               engine::Vec2(origin.x + 60, middle), engine::Menu::kDefaultPriority);
-    const _LOGININ_INFO& info = record();
-    if (engine::Sprite* frame = engine::Sprite::create("mainfaceNew/headb.png")) {
-        frame->setPosition(630 - origin.x, 45);
-        bar->addChild(frame);
-        if (PersonImage* head = PersonImage::create()) {
-            head->updateImage(info.image_id, info.sex, info.user_id, PersonImage::kNoSeat, false);
-            const engine::Size headSize = head->getContentSize();
-            if (headSize.width > 0 && headSize.height > 0) {
-                head->setScaleX(static_cast<float>(NetGameHelp::carry(60.0 / headSize.width)));
-                head->setScaleY(static_cast<float>(NetGameHelp::carry(60.0 / headSize.height)));
-            }
-            head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-            frame->addChild(head);
-        }
-        if (info.is_vip) {
-            if (engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(info.vip_level))) {
-                badge->setPosition(frame->getContentSize().width - badge->getContentSize().width / 2,
-                                   badge->getContentSize().height / 2);
-                frame->addChild(badge, 2, MainFaceNew::kVipBadgeTag);
-            }
-        }
-    }
-    engine::LabelTTF* name = engine::LabelTTF::create(Util::a2u(MainFaceNew::shownName()), LobbyWidgets::kFont, 18);
-    name->setAnchorPoint(engine::Vec2(0, 0));
-    name->setPosition(670 - origin.x, 50);
-    bar->addChild(name);
-    float coinX = 680 - origin.x;
-    if (engine::Sprite* icon = engine::Sprite::create("tankuang/jb.png")) {
-        icon->setPosition(coinX, 30);
-        bar->addChild(icon);
-        coinX += icon->getContentSize().width / 2 + 2;
-    }
-    engine::LabelTTF* coins = engine::LabelTTF::create(NetGameHelp::getcoinFormat(info.coin), LobbyWidgets::kFont, 18);
+    if (engine::Sprite* frame = LobbyWidgets::ownHeadFrame(engine::Vec2(630 - origin.x, 45))) bar->addChild(frame);
+    const float coinX = LobbyWidgets::addNameAndCoinIcon(bar, 670 - origin.x, 680 - origin.x);
+    engine::LabelTTF* coins = engine::LabelTTF::create(NetGameHelp::getcoinFormat(ownLoginInfo().coin), LobbyWidgets::kFont, 18);
     coins->setColor(engine::Color3B{255, 255, 0});
     coins->setAnchorPoint(engine::Vec2(0, 0.5f));
     coins->setPosition(coinX, 30);
@@ -152,7 +119,7 @@ void MainFaceNormal::buildTopBar() {
 }
 
 void MainFaceNormal::buildTile(int room) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     engine::Sprite* images[2] = {engine::Sprite::create("mainSub/bsc_14.png"), engine::Sprite::create("mainSub/bsc_14.png")};
     if (images[0] == nullptr || images[1] == nullptr) return;
     images[1]->setScale(1.02f);
@@ -221,7 +188,7 @@ void MainFaceNormal::touchInSureButton(int tag) {
     case 9:
     case 10:
     case 26:
-        MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+        MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
         break;
     case 0:
     case 1:
@@ -249,6 +216,6 @@ void MainFaceNormal::NetInfoCallBack(engine::Ref* object) {
     if (frame->m_type != SubCmd::OnlineCount) return;
     Ans_GAME_ONLINE answer;
     if (!ReceivedMessage::parse(*frame, answer)) return;
-    MainFaceNew::storeOnlineCounts(answer);
+    NetGameHelp::storeOnlineCounts(answer);
     updateDetailOnline();
 }

@@ -23,8 +23,6 @@ constexpr int kLastThresholdGames = 300;
 constexpr int kGamesAfterLastThreshold = 200;
 constexpr int kCardCounterIngots = 5;
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 // A label anchored at its lower left.
 engine::LabelTTF* addPiece(engine::Node* parent, std::string_view gbk, engine::Vec2 position, engine::Color3B colour) {
     engine::LabelTTF* label = LobbyWidgets::label(gbk, 22);
@@ -88,7 +86,7 @@ bool NetEixtTip::init() {
         title->setPosition(size.width / 2, size.height - 40);
         background->addChild(title);
     }
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const engine::Color3B white{255, 255, 255};
     const engine::Color3B red{255, 0, 0};
 
@@ -181,7 +179,7 @@ void NetEixtTip::againGame(engine::Ref*) { LobbyWidgets::seatOrOfferCoins(this, 
 
 void NetEixtTip::bugChowCard(engine::Ref*) {
     ShoppingFeelogic* fee = ShoppingFeelogic::GetFeeObject();
-    if (record().ingot > kCardCounterIngots) {
+    if (ownLoginInfo().ingot > kCardCounterIngots) {
         fee->SendFeeCommand(ShoppingFeelogic::BuyPassCardCounter);
         return;
     }

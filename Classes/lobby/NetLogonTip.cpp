@@ -44,8 +44,6 @@ struct VipOffer {
 constexpr VipOffer kVipOffers[] = {{"022", 6, 22},  {"022", 6, 22},   {"023", 10, 23},  {"024", 20, 24}, {"025", 30, 25},
                                    {"026", 50, 26}, {"027", 100, 27}, {"028", 200, 28}, {"029", 300, 29}, {"030", 500, 30}};
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 // A server text cut to fewer than `size` bytes at a UTF-8 character boundary.
 std::string cutText(const std::string& text, std::size_t size) {
     std::string field(size, '\0');
@@ -98,7 +96,7 @@ int NetLogonTip::rewardCoins(int continuePlayDays, bool taken) {
     // Untaken: today's entry; below the first day there is none before entry 0.
     int index = taken ? (day == kLastRewardDay ? kLastRewardDay - 1 : day) : day - 1;
     index = std::max(index, 0);
-    return record().day_Task_reward[index];
+    return ownLoginInfo().day_Task_reward[index];
 }
 
 bool NetLogonTip::init() {
@@ -165,7 +163,7 @@ void NetLogonTip::buildfreeReward() {
     engine::Node* container = getChildByTag(kFreeRewardTag);
     if (container == nullptr || currentTab != FreeReward) return;
     container->removeAllChildren();
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const bool taken = info.day_task_login != 0;
     addSprite(container, "firstLogin/freetile.png", engine::Vec2(win.width / 2 + 14, 400));
@@ -225,7 +223,7 @@ void NetLogonTip::buildDayNatice() {
     container->removeAllChildren();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     addSprite(container, "firstLogin/daytile.png", engine::Vec2(win.width / 2 + 14, 400));
-    addServerText(container, cutText(kNoticeIndent + record().notice_details, kNoticeBytes), 20, engine::Size(500, 140),
+    addServerText(container, cutText(kNoticeIndent + ownLoginInfo().notice_details, kNoticeBytes), 20, engine::Size(500, 140),
                   engine::Vec2(170, 210));
     LobbyWidgets::addItemMenu(container,
                               LobbyWidgets::textButton("gameRunning/huanzhuo.png", "我知道了", 18,
@@ -236,21 +234,21 @@ void NetLogonTip::buildDayNatice() {
 void NetLogonTip::closePopup(engine::Ref*) { removeFromParent(); }
 
 void NetLogonTip::vipGet(engine::Ref* sender) {
-    if (!record().vip_get_coin) bugTheVip(sender);
+    if (!ownLoginInfo().vip_get_coin) bugTheVip(sender);
 }
 
 void NetLogonTip::everydayGetCoin(engine::Ref* sender) {
-    if (record().day_task_login == 0) getcoinFromServer(sender);
+    if (ownLoginInfo().day_task_login == 0) getcoinFromServer(sender);
 }
 
 void NetLogonTip::getcoinFromServer(engine::Ref*) {
     Req_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY request;
-    request.set_user_id(record().user_id);
+    request.set_user_id(ownLoginInfo().user_id);
     BSDSocketTest::sendMsg(SubCmd::ContinueLoginDay, CommandTable::requestMain(SubCmd::ContinueLoginDay), &request);
 }
 
 void NetLogonTip::bugTheVip(engine::Ref*) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (info.is_vip) {
         Req_S_DAY_VIPGET request;
         request.set_user_id(info.user_id);

@@ -46,8 +46,6 @@ constexpr float kListHeight = 1200;  // at least
 constexpr float kTopOffset = -917;    // the container's top at the view's top, at the least height
 const engine::Color3B kValueColour{250, 240, 0};
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 std::string percent(unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, "%u%%", value);
@@ -82,7 +80,7 @@ bool readRanking(const MsgBuffer& frame, NetRank::Ranking& shown) {
     case SubCmd::RankTotalCoin: {
         Ans_S_HOME_CLIENT_RANK_TOTAL_COIN a;
         if (!parseRank(frame, a)) return false;
-        shown = ranking(a, static_cast<unsigned>(record().coin), &RANK_INFO_NEW::coin, false);
+        shown = ranking(a, static_cast<unsigned>(ownLoginInfo().coin), &RANK_INFO_NEW::coin, false);
         return true;
     }
     case SubCmd::RankCharge: {
@@ -214,7 +212,7 @@ void NetRank::reqTheRankType() {
         addChild(spinner, 30, kSpinnerTag);
     }
     Req_S_HOME_CLIENT_RANK_TODAY_COIN request;  // every ranking request is {user_id}
-    request.set_user_id(record().user_id);
+    request.set_user_id(ownLoginInfo().user_id);
     const int sub = subOf(rankType, rankScope);
     BSDSocketTest::sendMsg(static_cast<unsigned>(sub), CommandTable::requestMain(sub), &request);
 }
@@ -237,6 +235,7 @@ void NetRank::updateMyInfoRank(const Ranking& shown) {
     strip->removeAllChildrenWithCleanup(true);
     const float centre = strip->getContentSize().height / 2;
     const int type = rankType;
+    const _LOGININ_INFO& own = ownLoginInfo();
     char place[32];
     std::snprintf(place, sizeof place, "第%u名", shown.place);
     addLabel(strip, Util::a2u(shown.place <= kLastPlace ? place : "未上榜"), engine::Vec2(0.5f, 0.5f),
@@ -246,24 +245,20 @@ void NetRank::updateMyInfoRank(const Ranking& shown) {
         frame->setScale(0.9f);
         frame->setPosition(160, centre);
         if (PersonImage* head = PersonImage::create()) {
-            head->updateImage(record().image_id, record().sex, record().user_id, PersonImage::kNoSeat, false);
-            const engine::Size size = head->getContentSize();
-            if (size.width > 0 && size.height > 0) {
-                head->setScaleX(static_cast<float>(NetGameHelp::carry(50 / size.width)));
-                head->setScaleY(static_cast<float>(NetGameHelp::carry(50 / size.height)));
-            }
+            head->updateImage(own.image_id, own.sex, own.user_id, PersonImage::kNoSeat, false);
+            head->scaleTo(50);
             head->setPosition(160, centre);
             strip->addChild(head);
         }
         strip->addChild(frame);
-        if (record().is_vip && record().vip_level > 0) {
-            if (engine::Sprite* vip = NetGameHelp::initVipSprite(static_cast<int>(record().vip_level))) {
+        if (own.is_vip && own.vip_level > 0) {
+            if (engine::Sprite* vip = NetGameHelp::initVipSprite(static_cast<int>(own.vip_level))) {
                 vip->setPosition(frame->getContentSize().width, 0);
                 frame->addChild(vip);
             }
         }
     }
-    addLabel(strip, record().user_name, engine::Vec2(0, 0), engine::Vec2(200, centre), engine::Color3B::WHITE, kNameTag);
+    addLabel(strip, own.user_name, engine::Vec2(0, 0), engine::Vec2(200, centre), engine::Color3B::WHITE, kNameTag);
     engine::LabelTTF* caption = addLabel(strip, Util::a2u(kRankName[type]), engine::Vec2(0, 0),
                                          engine::Vec2(200, centre - 25), engine::Color3B::WHITE, kCaptionTag);
     addLabel(strip, shown.ownValue, engine::Vec2(0, 0), engine::Vec2(200 + caption->getContentSize().width, centre - 25),
@@ -312,7 +307,7 @@ void NetRank::goMatch(engine::Ref*) {
         engine::Director::getInstance()->replaceScene(PlaygroundLayer::scene());
         return;
     }
-    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+    MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
 }
 
 void NetRank::choseHeadMenu(int index) {

@@ -1,6 +1,7 @@
 #include "lobby/NetWholeInfo.h"
 
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "engine/NotificationCenter.h"
 #include "net/CommandTable.h"
 #include "net/ReceivedMessage.h"
@@ -47,14 +48,7 @@ void NetWholeInfo::handleMessageLogin(engine::Ref* object) {
     case SubCmd::OnlineCount: {
         Ans_GAME_ONLINE answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
-        std::int32_t total = 0;
-        for (const OnlineInfo& room : answer.online_info()) {
-            total += static_cast<std::int32_t>(room.icount());
-            if (room.ilevel() < static_cast<std::uint32_t>(_LOGININ_INFO::kRooms)) {
-                store->roomOnlineCount[room.ilevel()] = static_cast<std::int32_t>(room.icount());
-            }
-        }
-        store->onlineTotal = total;
+        NetGameHelp::storeOnlineCounts(answer);
         break;
     }
     case SubCmd::UserMessage: {

@@ -17,7 +17,6 @@
 #include "lobby/LobbyWidgets.h"
 #include "lobby/MainFaceNew.h"
 #include "lobby/NetLogonTip.h"
-#include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
@@ -42,8 +41,6 @@ constexpr int kRowsZOrder = 5;
 constexpr int kRowMenuPriority = -135;
 constexpr int kMenuPriority = -136;
 constexpr int kLoginTipsZOrder = 7;
-
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
 engine::LabelTTF* label(const std::string& gbk, float size) { return engine::LabelTTF::create(Util::a2u(gbk), kFont, size); }
 
@@ -104,7 +101,7 @@ void WinChargeAssist::updatewinui() {
 bool WinChargeAssist::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     rowStates[0] = rowState(info.day_task_done[0]);
     rowStates[1] = rowState(info.day_task_done[11]);
 
@@ -144,7 +141,7 @@ bool WinChargeAssist::init() {
         icon->setPosition(engine::Vec2(655 - origin.x, 442 - origin.y));
         icon->setScale(0.6f);
         addChild(icon, kRowsZOrder, 2);
-        if (engine::LabelTTF* count = label(std::to_string(record().charge_num), 20)) {
+        if (engine::LabelTTF* count = label(std::to_string(ownLoginInfo().charge_num), 20)) {
             count->setAnchorPoint(engine::Vec2(0, 0.5f));
             count->setPosition(engine::Vec2(icon->getPosition().x + icon->getContentSize().width / 2 + 4, icon->getPosition().y));
             addChild(count, kRowsZOrder, kCountLabelTag);
@@ -253,11 +250,11 @@ void WinChargeAssist::rowButton(engine::Ref* sender) {
     switch (n) {
     case 1:
         if (rowStates[0] == 0) director->replaceScene(FruitMachine::scene());
-        else if (rowStates[0] == 1) claim(kFruitTaskId);
+        else if (rowStates[0] == 1) NetTask::SendTaskMessage(kFruitTaskId);
         break;
     case 2:
         if (rowStates[1] == 0) enterRichRoom();
-        else if (rowStates[1] == 1) claim(kRichTaskId);
+        else if (rowStates[1] == 1) NetTask::SendTaskMessage(kRichTaskId);
         break;
     case 3:
         if (NetLogonTip* tips = NetLogonTip::create()) {
@@ -280,7 +277,7 @@ void WinChargeAssist::rowButton(engine::Ref* sender) {
 }
 
 void WinChargeAssist::enterRichRoom() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (info.coin <= kRichRoomCoins) {
         Alert* alert = Alert::create();
         if (alert == nullptr) return;
@@ -310,15 +307,8 @@ void WinChargeAssist::openActivity(bool exchange) {
 
 void WinChargeAssist::ActivitysOnTimerCallback(float) { activityOpening = false; }
 
-void WinChargeAssist::claim(int taskId) {
-    Req_S_PDK_CLIENT_TASK_GET request;
-    request.set_user_id(static_cast<std::uint32_t>(record().user_id));
-    request.set_task_id(static_cast<E_QZ_TASK>(taskId));
-    BSDSocketTest::sendMsg(SubCmd::TaskGet, CommandTable::requestMain(SubCmd::TaskGet), &request);
-}
-
 void WinChargeAssist::refresh() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (auto* count = dynamic_cast<engine::LabelTTF*>(getChildByTag(kCountLabelTag))) {
         count->setString(std::to_string(info.charge_num));
     }
@@ -351,7 +341,7 @@ void WinChargeAssist::coinDropAnimationCallBack(int) {
 
 void WinChargeAssist::handleMessageLogin(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
     auto alert = [this](const char* text) {
         if (Alert* message = Alert::createMessage(text, -1, nullptr)) addChild(message, Alert::kZOrder);
     };

@@ -66,7 +66,6 @@ private:
     void exchangeButton(engine::Ref*);
     void openActivity(bool exchange);
     void ActivitysOnTimerCallback(float);
-    void claim(int taskId);
     void enterRichRoom();
     void showReward(const std::string& text, int showerTag);
 

@@ -54,8 +54,6 @@ constexpr const char* kChannelButtons[] = {"huafeibut", "shengdabut", "yidongbut
 
 bool offersEveryChannel(int entry) { return entry == 1 || entry == 3 || entry == 5; }
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 ChargeScreen* channelScreen(int channel) {
     switch (channel) {
     case Sms: return ChargeHuafei::create();
@@ -142,7 +140,7 @@ void ChargeFirst::onEnter() {
 
 void ChargeFirst::showHeader() {
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Widget* background = widget("background")) {
         background->setPosition(background->getPosition() - engine::Vec2(0, origin.y));
     }
@@ -211,7 +209,7 @@ void ChargeFirst::directPayButton(engine::Ref* sender) {
         return;
     }
     const std::string& code = ShoppingFeelogic::GetFeeObject()->goods_id;
-    const int amount = directPrice(code) - record().ingot;
+    const int amount = directPrice(code) - ownLoginInfo().ingot;
     // Nothing to pay: the goods cost no more than the ingots held.
     if (amount <= 0) return;
     const int userId = NetDataManagement::shareDateMange()->selfUserId;
@@ -232,7 +230,7 @@ void ChargeFirst::backAction(engine::Ref*) {
     }
     switch (hubEntryType) {
     case 1:
-        if (record().ingot < 1)
+        if (ownLoginInfo().ingot < 1)
             leaveFor(lobbyScene);
         else
             PopTipBox();
@@ -279,7 +277,7 @@ void ChargeFirst::PopTipBox() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (alert == nullptr || running == nullptr) return;
     char text[128];
-    std::snprintf(text, sizeof text, "您还有%d枚元宝，要进入商城兑换相应的商品吗？", record().ingot);
+    std::snprintf(text, sizeof text, "您还有%d枚元宝，要进入商城兑换相应的商品吗？", ownLoginInfo().ingot);
     alert->setContent(text);
     alert->setSureTile("取消");
     alert->setCancelText("现在去兑换");

@@ -170,17 +170,23 @@ bool ChargeHuafei::payOrAlert(int yuan, int check, const std::string* codes, con
             return false;
         }
     }
+    showNoChannelAlert(parent, check == kNotOffered ? "没有通道，是否选择第三方充值？" : "没有短信通道，请选择其他方式充值!",
+                       delegate, tag, -nPriority - 128);
+    return true;
+}
+
+void ChargeHuafei::showNoChannelAlert(engine::Node* parent, const char* text, ALertCustomNewDelegate* delegate, int tag,
+                                      int touchPriority) {
     Alert* alert = Alert::create();
-    if (alert == nullptr || parent == nullptr) return true;
-    alert->setContent(check == kNotOffered ? "没有通道，是否选择第三方充值？" : "没有短信通道，请选择其他方式充值!");
+    if (alert == nullptr || parent == nullptr) return;
+    alert->setContent(text);
     alert->setSureTile("取消");
     alert->setCancelText("进入充值");
     alert->buttonMode = 2;
     alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
-    alert->touchPriority = -nPriority - 128;
+    alert->touchPriority = touchPriority;
     alert->alertDelegate = delegate;
     alert->setTag(tag);
     alert->bulidTheAlert();
     parent->addChild(alert);
-    return true;
 }

@@ -38,6 +38,10 @@ public:
     int IsHasFeeChanel2(int yuan);
     // Starts an SMS payment of `yuan` for the goods code.
     static void FeeNativeEntry(int yuan, int userId, const std::string& goodsCode);
+    // The alert offering the other channels when SMS cannot pay: the text, sure "取消", cancel
+    // "进入充值" (the delegate's), the close button, the tag; added to `parent` when there is one.
+    static void showNoChannelAlert(engine::Node* parent, const char* text, ALertCustomNewDelegate* delegate, int tag,
+                                   int touchPriority);
 
     // Pays `yuan` by SMS with the payment object's goods code, or 6 / 10 yuan with code6 / code10
     // (which becomes the goods code); otherwise adds the no-channel alert (delegate, tag) to

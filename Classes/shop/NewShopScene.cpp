@@ -49,7 +49,6 @@ const struct {
     float x;
 } kTabs[] = {{"商城", NewShopScene::kShopTabTag, 575}, {"典当资产", NewShopScene::kPawnTabTag, 717}};
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 int selfUserId() { return NetDataManagement::shareDateMange()->selfUserId; }
 
 template <class... Args>
@@ -126,11 +125,11 @@ std::vector<ListInfoPawn>& NewShopScene::getpawnQueue() {
 
 void NewShopScene::initShopData() {
     getlistQueue().clear();
-    for (int i = 0; i < ShopRows::kRowCount; ++i) append(getlistQueue(), ShopRows::build(i, record()));
+    for (int i = 0; i < ShopRows::kRowCount; ++i) append(getlistQueue(), ShopRows::build(i, ownLoginInfo()));
 }
 
 void NewShopScene::initPawnData() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const NetDataManagement* store = NetDataManagement::shareDateMange();
     const struct {
         const char* picture;
@@ -182,7 +181,7 @@ void NewShopScene::buildHeader() {
     const engine::Director* director = engine::Director::getInstance();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const float top = origin.y + director->getVisibleSize().height;
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
 
     engine::MenuItemSprite* back = ShopButton::create("mainSub/bsc_26.png", nullptr, "", 24,
                                                       [this](engine::Ref* sender) { backCallback(sender); });
@@ -243,7 +242,7 @@ void NewShopScene::buildHeader() {
 }
 
 void NewShopScene::writeBalances() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (auto* ingots = dynamic_cast<engine::LabelTTF*>(getChildByTag(kIngotLabelTag)))
         ingots->setString(format(" %d", info.ingot));
     if (auto* coins = dynamic_cast<engine::LabelTTF*>(getChildByTag(kCoinLabelTag)))
@@ -364,7 +363,7 @@ void NewShopScene::shiftRowsAfter(int row, float dy) {
 void NewShopScene::buyRow(int row, ItemLayer* owner) {
     if (row < 0 || row >= ShopRows::kRowCount) return;
     const ShopRows::Row& spec = ShopRows::row(row);
-    const int ingots = record().ingot;
+    const int ingots = ownLoginInfo().ingot;
     platform::Analytics::event(spec.event, {{"good_id", spec.goodsCode}, {"good_fee", std::to_string(spec.price)}});
     ShoppingFeelogic* fee = ShoppingFeelogic::GetFeeObject();
     if (ingots >= spec.price) {
@@ -389,18 +388,8 @@ void NewShopScene::buyRow(int row, ItemLayer* owner) {
         ChargeHuafei::FeeNativeEntry(yuan, selfUserId(), spec.goodsCode);
         return;
     }
-    Alert* alert = Alert::create();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (alert == nullptr || running == nullptr) return;
-    alert->setContent("没有短信通道，请选择其他方式充值!");
-    alert->setSureTile("取消");
-    alert->setCancelText("进入充值");
-    alert->buttonMode = 2;
-    alert->setCloseItemPath("gameOver/close.png", "gameOver/close.png");
-    alert->alertDelegate = owner;
-    alert->setTag(0);
-    alert->bulidTheAlert();
-    running->addChild(alert);
+    ChargeHuafei::showNoChannelAlert(engine::Director::getInstance()->getRunningScene(), "没有短信通道，请选择其他方式充值!",
+                                     owner, 0, Alert::kDefaultTouchPriority);
 }
 
 void NewShopScene::PopTipBox(int ingots, int price) {
@@ -431,7 +420,7 @@ void NewShopScene::backCallback(engine::Ref*) {
     switch (shopEntryType) {
     case 3: {
         Req_S_ZJH_CLIENT_TASK_CHECK request;
-        request.set_user_id(static_cast<std::uint32_t>(record().user_id));
+        request.set_user_id(static_cast<std::uint32_t>(ownLoginInfo().user_id));
         BSDSocketTest::sendMsg(SubCmd::TaskCheck, CMD_LOAD, &request);
         break;
     }
@@ -474,7 +463,7 @@ void NewShopScene::updateUi() {
 }
 
 void NewShopScene::refresh() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Node* header = getChildByTag(kHeaderTag)) {
         auto* badge = dynamic_cast<engine::Sprite*>(header->getChildByTag(kBadgeTag));
         const int level = ShopRows::cappedVip(info.vip_level);
@@ -554,7 +543,7 @@ ItemLayer* NewShopScene::createPawnItemExt() {
     if (item == nullptr) return nullptr;
     const float left = engine::Director::getInstance()->getVisibleOrigin().x;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const unsigned level = record().vip_level;
+    const unsigned level = ownLoginInfo().vip_level;
     if (engine::Sprite* fill = stretched("newshop/fill2.png", engine::Size(kRowWidth, kRowHeight), {0, 0})) item->addChild(fill);
     if (engine::Sprite* line = stretched("newshop/line.png", engine::Size(kRowWidth, 2), {0, 0})) item->addChild(line, 0, 45);
     const std::string text = format(

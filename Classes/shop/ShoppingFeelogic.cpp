@@ -83,8 +83,6 @@ constexpr auto kCommandRows = commandRows();
 
 std::int32_t selfUserId() { return NetDataManagement::shareDateMange()->selfUserId; }
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 std::int32_t saturated(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -94,7 +92,7 @@ std::uint32_t saturatedUnsigned(std::int64_t value) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
-void refreshOwnUserId() { filingUserId = record().user_id; }
+void refreshOwnUserId() { filingUserId = ownLoginInfo().user_id; }
 
 // Files the reported order (its texts as the file can keep them, so that the payment object, the
 // reports and the file agree) and sets its ticket. Any thread.
@@ -298,7 +296,7 @@ void ShoppingFeelogic::installPaymentEntry() {
 
 void ShoppingFeelogic::onPaymentResult(const JavaCallbacks::PaymentResult& reported) {
     ShoppingFeelogic* fee = GetFeeObject();
-    const std::int32_t ownId = record().user_id;
+    const std::int32_t ownId = ownLoginInfo().user_id;
     JavaCallbacks::PaymentResult result = reported;
     if (result.filingTicket == 0) {
         // Reported before the filer was installed.
@@ -433,7 +431,7 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
     Ans_S_ZJH_SERVER_FEE fee;
     if (!FeeResultMapping::toFee(push, fee)) return;
     const bool firstCharge = push.extension9() == 1;
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
 
     if (fee.fee_result() != E_QZ_SUCCESS) {
         const bool offerOthers = fee.pay_type() == kPayTypeSky1 && (onStage(MainFaceNew::kTag) || onStage(kTableTag));
@@ -490,7 +488,7 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
                                 &Ans_S_ZJH_SERVER_BUY::has_bill_num))
         return;
     if (answer.buy_result() != E_QZ_SUCCESS) return;
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
     NetDataManagement* store = NetDataManagement::shareDateMange();
     if (info.day_task_done[kTaskSlotRecharge] == 0) info.day_task_done[kTaskSlotRecharge] = 1;
 
@@ -542,7 +540,7 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
 }
 
 void ShoppingFeelogic::refreshLobbyScreens() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Node* lobby = onStage(MainFaceNew::kTag)) {
         if (engine::Node* holder = childAt(lobby, {MainFaceNew::kTopBarTag, MainFaceNew::kHeadFrameTag})) {
             holder->removeChildByTag(MainFaceNew::kVipBadgeTag);
@@ -587,7 +585,7 @@ void ShoppingFeelogic::handleSale(const MsgBuffer& frame) {
         break;
     }
     if (count) {
-        _LOGININ_INFO& info = record();
+        _LOGININ_INFO& info = ownLoginInfo();
         info.coin = saturated(std::int64_t{info.coin} + answer.value());
         *count = *count < 1 ? 0 : *count - 1;
     }
@@ -621,7 +619,7 @@ void ShoppingFeelogic::handleBuyExt(const MsgBuffer& frame) {
                                 &Ans_S_ZJH_SERVER_BUY_EXT::has_current_ingot))
         return;
     if (answer.buy_result() != E_QZ_SUCCESS) return;
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
     NetDataManagement* store = NetDataManagement::shareDateMange();
     const std::int32_t oldIngot = info.ingot;
     const std::int32_t horns = saturated(answer.current_num());

@@ -69,8 +69,6 @@ constexpr const char* kNextLevel[] = {"vip等级一典当%d金币", "vip等级�
                                       "vip等级四典当%d金币", "vip等级五典当%d金币", "vip等级六典当%d金币",
                                       "vip等级七典当%d金币", "vip等级八典当%d金币", "vip等级九典当%d金币"};
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
     char text[256];
@@ -149,7 +147,7 @@ void ShoppingScene::loadingResource(engine::Ref* target, LoadedCallback loaded, 
 
 bool ShoppingScene::init() {
     const NetDataManagement* store = NetDataManagement::shareDateMange();
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const struct {
         const char* name;
         std::int32_t price;
@@ -182,7 +180,7 @@ bool ShoppingScene::init() {
 
 void ShoppingScene::buildHeader() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Sprite* background = engine::Sprite::create("gameRunning/all_bg2.png")) {
         background->setPosition(win.width / 2, win.height / 2);
         addChild(background);
@@ -315,7 +313,7 @@ void ShoppingScene::pawnshopUI() {
     engine::Node* panel = getChildByTag(kPanelTag);
     if (panel == nullptr) return;
     const engine::Size size = panel->getContentSize();
-    const int level = static_cast<int>(record().vip_level);
+    const int level = static_cast<int>(ownLoginInfo().vip_level);
     const engine::Color3B blue(37, 137, 203);
     label(panel, "典当商品", 22, engine::Vec2(120, size.height - 70));
     label(panel, "拥有数量", 22, engine::Vec2(330, size.height - 70));
@@ -353,7 +351,7 @@ void ShoppingScene::buyPropCallBack(engine::Ref* sender) {
     if (item == nullptr || item->getTag() < 0 || item->getTag() >= static_cast<int>(std::size(kBuyRows))) return;
     const int row = item->getTag();
     const BuyRow& spec = kBuyRows[row];
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     ShoppingFeelogic* fee = ShoppingFeelogic::GetFeeObject();
     const bool enough = row == kHornRow ? info.coin >= spec.price : info.ingot >= spec.price;
     if (enough) {
@@ -443,7 +441,7 @@ void ShoppingScene::updatedata() {
     ShoppingScene* page = onStage;
     if (page == nullptr) return;
     const NetDataManagement* store = NetDataManagement::shareDateMange();
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Node* header = page->getChildByTag(1)) {
         if (auto* ingots = dynamic_cast<engine::LabelTTF*>(header->getChildByTag(kIngotLabelTag)))
             ingots->setString(Util::a2u("元宝:" + Global::GetMoney(info.ingot)));

@@ -163,11 +163,7 @@ void AddFriendScene::handleMessageLogin(engine::Ref* object) {
         const std::string& imageId = answer.friend_imageid();
         const int sex = imageId.size() <= 1 && !imageId.empty() && imageId[0] >= '0' && imageId[0] <= '9' ? imageId[0] - '0' : 0;
         head->updateImage(imageId, sex, foundUserId, PersonImage::kNoSeat, false);
-        const engine::Size size = head->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            head->setScaleX(static_cast<float>(NetGameHelp::carry(kHeadSize / size.width)));
-            head->setScaleY(static_cast<float>(NetGameHelp::carry(kHeadSize / size.height)));
-        }
+        head->scaleTo(kHeadSize);
         head->setPosition(frameSize.width / 2, frameSize.height / 2);
         frameImage->addChild(head);
     }

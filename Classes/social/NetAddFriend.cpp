@@ -47,7 +47,6 @@ Ans_S_HOME_CLIENT_RQUEST_FRIEND& savedList() {
     return list;
 }
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 int selfId() { return NetDataManagement::shareDateMange()->selfUserId; }
 
 void send(int sub, const google::protobuf::MessageLite& body) {
@@ -153,11 +152,7 @@ void NetAddFriend::updateTheFriendInfomation() {
             frame->setPosition(originX + 60, 39.5f);
             if (PersonImage* head = PersonImage::create()) {
                 head->updateMyfriend(list.friend_imageid(i), static_cast<int>(list.sex(i)), static_cast<int>(list.friend_userid(i)));
-                const engine::Size size = head->getContentSize();
-                if (size.width > 0 && size.height > 0) {
-                    head->setScaleX(static_cast<float>(NetGameHelp::carry(kHeadSize / size.width)));
-                    head->setScaleY(static_cast<float>(NetGameHelp::carry(kHeadSize / size.height)));
-                }
+                head->scaleTo(kHeadSize);
                 head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
                 frame->addChild(head);
             }
@@ -265,14 +260,14 @@ void NetAddFriend::handleMessageLogin(engine::Ref* object) {
             friendScroll->setContentOffset(engine::Vec2(0, 0));
         }
         updateTheFriendInfomation();
-        std::uint32_t& task = record().system_task_done[kFriendTaskSlot];
+        std::uint32_t& task = ownLoginInfo().system_task_done[kFriendTaskSlot];
         if (list.friendnum() > kFriendTaskCount && task == 0) task = 1;
         break;
     }
     case SubCmd::FriendLeaveMsg: {
         Ans_S_PDK_FRIEND_LEAVE_MSG answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
-        if (selectedId == MessageTable::kServiceId) record().sys_msg_num = 0;
+        if (selectedId == MessageTable::kServiceId) ownLoginInfo().sys_msg_num = 0;
         if (selectedIndex >= 0 && selectedIndex < savedList().friend_msgnum_size()) {
             savedList().set_friend_msgnum(selectedIndex, 0);
             updateTheFriendInfomation();

@@ -33,8 +33,6 @@ constexpr int kMaxNameCharacters = 15;
 constexpr int kMaxNoteCharacters = 15;
 constexpr int kMaxTelCharacters = 15;
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 template <std::size_t N>
 std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
@@ -98,7 +96,7 @@ bool NetChangeInfo::init() {
         std::string text;
     };
     const FieldSpec specs[] = {
-        {kNameTag, 101, "用户昵称", fieldText(record().user_name)},
+        {kNameTag, 101, "用户昵称", fieldText(ownLoginInfo().user_name)},
         {kAgeTag, 103, "请输入您的年龄", age == 0 ? std::string() : std::to_string(age)},
         {kTelTag, 104, "手机/固定电话", fieldText(profile.base_info.tel)},
         {kNoteTag, 108, "个性签名", fieldText(profile.note)},
@@ -305,7 +303,7 @@ void NetChangeInfo::NetInfoCallBack(engine::Ref* object) {
         Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
         const S_USER_INFO_NEW& base = answer.other_info().base_info();
-        _LOGININ_INFO& info = record();
+        _LOGININ_INFO& info = ownLoginInfo();
         if (!answer.other_info().note().empty() && !base.addr().empty() && !base.tel().empty() &&
             info.system_task_done[1] == 0) {
             info.system_task_done[1] = 1;

@@ -51,8 +51,6 @@ const engine::Vec2 kHeadCentre(120, 290);
 NetInfomation* lastPage = nullptr;
 int accountPageTarget = NetInfomation::kBackToLobby;
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 // A field of a fixed record as text (it may fill the field without a terminator).
 template <std::size_t N>
 std::string fieldText(const char (&field)[N]) {
@@ -185,7 +183,7 @@ void NetInfomation::setMyinfo(const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& profile,
 }
 
 std::string NetInfomation::vipText() {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const int level = static_cast<int>(info.vip_level);
     char text[50];
     if (info.is_vip) {
@@ -214,14 +212,10 @@ std::string NetInfomation::winRateText(int win, int fail) {
 }
 
 void NetInfomation::addHead(engine::Node* content, const std::string& imageId) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (PersonImage* head = PersonImage::create()) {
         head->updateImage(imageId, info.sex, info.user_id, PersonImage::kNoSeat, false);
-        const engine::Size size = head->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            head->setScaleX(static_cast<float>(NetGameHelp::carry(kHeadSize / size.width)));
-            head->setScaleY(static_cast<float>(NetGameHelp::carry(kHeadSize / size.height)));
-        }
+        head->scaleTo(kHeadSize);
         head->setPosition(kHeadCentre);
         content->addChild(head, 0, kHeadImageTag);
     }
@@ -247,7 +241,7 @@ void NetInfomation::updateTheInfomation() {
     const engine::Size window = director->getWinSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const _S_ZJH_USER_INFO& profile = cachedProfile().body;
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
 
     engine::LayerColor* content = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window.width, window.height - 80);
     addChild(content, 1, kContentTag);
@@ -321,7 +315,7 @@ void NetInfomation::upMyImage() {
     Global::loadAllEffect();
     gameData::sharedGameData()->isInTwoPage = true;
     engine::log("RIGHT GET jobj");
-    platform::JavaHost::current()->callVoid("startImageActivity", "(I)V", {static_cast<int>(record().user_id)});
+    platform::JavaHost::current()->callVoid("startImageActivity", "(I)V", {static_cast<int>(ownLoginInfo().user_id)});
     engine::logText(Util::a2u("jni-java函数执行完毕"));
 }
 
@@ -335,7 +329,7 @@ void NetInfomation::callbackUpdateHead(const std::string& reported) {
     Req_S_HOME_CLIENT_IMAGE_UPDATE request;
     request.set_imageid(imageId);
     BSDSocketTest::sendMsg(SubCmd::ImageUpdate, CommandTable::requestMain(SubCmd::ImageUpdate), &request);
-    _LOGININ_INFO& info = record();
+    _LOGININ_INFO& info = ownLoginInfo();
     NetGameHelp::copyToField(info.image_id, imageId);
     if (info.system_task_done[0] == 0) info.system_task_done[0] = 1;
     NetInfomation* page = lastPage;
@@ -352,7 +346,7 @@ void NetInfomation::backMainFace() {
         engine::Director::getInstance()->replaceScene(MainFaceNew::createScene());
     } else if (backTarget == kBackToTasks) {
         Req_S_ZJH_CLIENT_TASK_CHECK request;
-        request.set_user_id(record().user_id);
+        request.set_user_id(ownLoginInfo().user_id);
         BSDSocketTest::sendMsg(SubCmd::TaskCheck, CommandTable::requestMain(SubCmd::TaskCheck), &request);
     }
 }
@@ -381,7 +375,7 @@ void NetInfomation::gotoChangeInfo(engine::Ref*) {
 }
 
 void NetInfomation::gotoPasswordProtect(engine::Ref*) {
-    if (record().qid1 != 0) {
+    if (ownLoginInfo().qid1 != 0) {
         if (Alert* alert = Alert::createMessage("密保已设定", -1, nullptr)) addChild(alert);
         return;
     }

@@ -45,7 +45,6 @@ constexpr int kLongTextCharacters = 33;
 const char* const kWelcome =
     "亲爱的玩家，Kelvaro欢迎您。你可以在下面输入任何您想说的话并发送给我们，我们会尽早回复及处理。谢谢您的支持。";
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 int selfId() { return NetDataManagement::shareDateMange()->selfUserId; }
 
 void send(int sub, const google::protobuf::MessageLite& body) {
@@ -65,15 +64,12 @@ engine::Node* headImage(bool own) {
     PersonImage* head = PersonImage::create();
     if (head == nullptr) return nullptr;
     if (own) {
-        head->updateImage(record().image_id, record().sex, record().user_id, PersonImage::kNoSeat, false);
+        const _LOGININ_INFO& info = ownLoginInfo();
+        head->updateImage(info.image_id, info.sex, info.user_id, PersonImage::kNoSeat, false);
     } else {
         head->updateMyfriend(NetLeaveInfo::pImageId, NetLeaveInfo::friendsex, NetLeaveInfo::friendId);
     }
-    const engine::Size size = head->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        head->setScaleX(static_cast<float>(NetGameHelp::carry(kHeadSize / size.width)));
-        head->setScaleY(static_cast<float>(NetGameHelp::carry(kHeadSize / size.height)));
-    }
+    head->scaleTo(kHeadSize);
     return head;
 }
 
@@ -254,7 +250,7 @@ void NetLeaveInfo::sendMessage(engine::Ref*) {
     Req_S_ZJH_CLIENT_USER_MSG message;
     message.set_resultcode(0);
     message.set_usrid(static_cast<std::uint32_t>(selfId()));
-    message.set_name(record().user_name);
+    message.set_name(ownLoginInfo().user_name);
     message.set_touserid(static_cast<std::uint32_t>(friendId));
     message.set_message(text);
     message.set_date(messageDate());

@@ -47,8 +47,6 @@ Ans_S_ZJH_CLIENT_TASK_CHECK& keptTaskCheck() {
     return answer;
 }
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 int stateOf(const google::protobuf::RepeatedField<std::uint32_t>& states, int index) {
     return index >= 0 && index < states.size() ? static_cast<int>(states.Get(index)) : -1;
 }
@@ -131,7 +129,7 @@ int NetTask::systemState(int index) {
 
 std::string NetTask::getDaytaskMarkword(int index) {
     if (index < 0 || index >= kDailyTasks) return {};
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     const int coins = static_cast<int>(info.day_task_coin[index]);
     const int vouchers = static_cast<int>(info.day_task_coupon[index]);
     if (index == 11) return formatted("我是土豪（每日土豪场对局1局以上，话费券%d个）", vouchers);
@@ -149,7 +147,7 @@ std::string NetTask::getDaytaskMarkword(int index) {
 
 std::string NetTask::getSystemtaskMarkword(int index) {
     if (index < 0 || index >= kSystemTasks) return {};
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     return rewardTextOf(kSystemTexts[index], static_cast<int>(info.system_task_coin[index]),
                         static_cast<int>(info.system_task_coupon[index]));
 }
@@ -169,7 +167,7 @@ NetTask::ClaimResult NetTask::applyClaim(const Ans_S_PDK_CLIENT_TASK_GET& answer
     auto markClaimed = [&] {
         auto* kept = daily ? keptTaskCheck().mutable_day_task_done() : keptTaskCheck().mutable_system_task_done();
         if (index < kept->size()) kept->Set(index, 2);
-        (daily ? record().day_task_done : record().system_task_done)[index] = 2;
+        (daily ? ownLoginInfo().day_task_done : ownLoginInfo().system_task_done)[index] = 2;
     };
     if (answer.task_result() == 104) {
         text = "已领取";
@@ -190,14 +188,14 @@ NetTask::ClaimResult NetTask::applyClaim(const Ans_S_PDK_CLIENT_TASK_GET& answer
         text = formatted("恭喜您！获得了%d金币,%d个话费券", coins, vouchers);
     }
     markClaimed();
-    record().coin += coins;
-    record().charge_num += static_cast<std::uint32_t>(vouchers);
+    ownLoginInfo().coin += coins;
+    ownLoginInfo().charge_num += static_cast<std::uint32_t>(vouchers);
     return ClaimResult::Granted;
 }
 
 void NetTask::SendTaskMessage(int taskId) {
     Req_S_PDK_CLIENT_TASK_GET request;
-    request.set_user_id(record().user_id);
+    request.set_user_id(ownLoginInfo().user_id);
     request.set_task_id(static_cast<E_QZ_TASK>(taskId));
     BSDSocketTest::sendMsg(SubCmd::TaskGet, CommandTable::requestMain(SubCmd::TaskGet), &request);
 }
@@ -360,7 +358,7 @@ void NetTask::doDayTask(int row) {
         richRoom(kDailyRechargeAlertTag);
         break;
     default:
-        if (row >= 0 && row < kDailyTasks) MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(record().coin));
+        if (row >= 0 && row < kDailyTasks) MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
         break;
     }
 }
@@ -403,7 +401,7 @@ void NetTask::doSystemTaskCoin(int row) {
 void NetTask::ActivitysOnTimerCallback(float) { activityOpening = false; }
 
 void NetTask::richRoom(int alertTag) {
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (static_cast<unsigned>(info.coin) < static_cast<unsigned>(info.min_inroom_coin[kRichRoom])) {
         if (Alert* alert = Alert::createMessage("金币不足，是否充值", alertTag, this, true)) addChild(alert, Alert::kZOrder);
         return;
@@ -449,8 +447,8 @@ void NetTask::handleMessageLogin(engine::Ref* object) {
     case SubCmd::ActivityBack: {
         Ans_EXCHANGE_ACTIVITY_BACK answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
-        record().coin = answer.coinnum();
-        record().charge_num = static_cast<std::uint32_t>(answer.chargenum());
+        ownLoginInfo().coin = answer.coinnum();
+        ownLoginInfo().charge_num = static_cast<std::uint32_t>(answer.chargenum());
         break;
     }
     case SubCmd::MyselfInfo: {

@@ -76,10 +76,7 @@ GameOverLayer* GameOverLayer::create() {
 }
 
 std::string GameOverLayer::shownName(const std::string& nickname) {
-    const std::string gbk = Util::u2a(nickname);
-    std::string shown = Global::getLstring(gbk, kNameLength);
-    if (Global::getWordNum(gbk) > kNameLength) shown += "…";
-    return Util::a2u(shown);
+    return Util::a2u(Global::abbreviate(Util::u2a(nickname), kNameLength, "…"));
 }
 
 bool GameOverLayer::init() {

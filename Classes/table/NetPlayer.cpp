@@ -115,10 +115,7 @@ std::string NetPlayer::winRateText(std::int64_t wins, std::int64_t losses) {
 }
 
 std::string NetPlayer::shownName(const std::string& nickname) {
-    const std::string gbk = Util::u2a(nickname);
-    std::string shown = Global::getLstring(gbk, kNameCharacters);
-    if (Global::getWordNum(gbk) > kNameCharacters) shown += "...";
-    return Util::a2u(shown);
+    return Util::a2u(Global::abbreviate(Util::u2a(nickname), kNameCharacters, "..."));
 }
 
 bool NetPlayer::isOwnCard() const { return cardPlayer.userId == loginRecord().user_id; }

@@ -48,8 +48,6 @@ constexpr float kPressScale = 0.02f;
 constexpr float kMoveSlop = 20;
 constexpr float kGridWidth = 800;
 
-_LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
 void sendBodiless(int sub) { BSDSocketTest::sendMsg(sub, CommandTable::requestMain(sub), nullptr); }
 
 std::string onlineText(const QZMatchProto::MatchInfo& match, int index) {
@@ -139,7 +137,7 @@ void PlaygroundLayer::buildHeader() {
     }
     const engine::Director* director = engine::Director::getInstance();
     const float frameX = director->getWinSize().width - director->getVisibleOrigin().x - 42 - 150;
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     if (engine::Sprite* frame = engine::Sprite::create("mainfaceNew/headb.png")) {
         frame->setPosition(frameX, 48);
         header->addChild(frame);
@@ -234,7 +232,7 @@ void PlaygroundLayer::updateDetailOnline() {
 void PlaygroundLayer::updateMoneyUI() {
     engine::Node* header = getChildByTag(kHeaderTag);
     auto* coins = dynamic_cast<engine::LabelTTF*>(header ? header->getChildByTag(kCoinLabelTag) : nullptr);
-    if (coins) coins->setString(NetGameHelp::getcoinFormat(record().coin));
+    if (coins) coins->setString(NetGameHelp::getcoinFormat(ownLoginInfo().coin));
 }
 
 void PlaygroundLayer::reqTheOnline(float) { sendBodiless(SubCmd::OnlineCount); }
@@ -285,7 +283,7 @@ void PlaygroundLayer::onClick(int index) {
     const int room = kFirstRoom + index;
     gameData::sharedGameData()->room_id = room;
     manager->selectIndex = index;
-    const _LOGININ_INFO& info = record();
+    const _LOGININ_INFO& info = ownLoginInfo();
     std::string tip;
     std::string costType = "0";
     const unsigned coins = static_cast<unsigned>(std::max(info.coin, 0));

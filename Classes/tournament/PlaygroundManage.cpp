@@ -1,13 +1,13 @@
 #include "tournament/PlaygroundManage.h"
 
 #include "core/MyLog.h"
+#include "core/NetGameHelp.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "lobby/GlobalRadio.h"
-#include "lobby/MainFaceNew.h"
 #include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
 #include "net/ReceivedMessage.h"
@@ -305,7 +305,7 @@ void PlaygroundManage::answerOnline(const MsgBuffer& frame) {
     Ans_GAME_ONLINE answer;
     if (!ReceivedMessage::parse(frame, answer)) return;
     MyLog(" playgroundlayer CMD_S_HOME_SERVER_ONLINE start", "", 0);
-    MainFaceNew::storeOnlineCounts(answer);
+    NetGameHelp::storeOnlineCounts(answer);
     if (PlaygroundLayer::pPlaygroundLayer) PlaygroundLayer::pPlaygroundLayer->updateDetailOnline();
     MyLog(" playgroundlayer CMD_S_HOME_SERVER_ONLINE end", "", 0);
 }

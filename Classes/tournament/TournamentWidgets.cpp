@@ -74,10 +74,7 @@ engine::MenuItemSprite* captionButton(std::string_view gbk, float fontSize, int 
 }
 
 std::string shownName() {
-    const std::string name = Util::u2a(NetDataManagement::shareDateMange()->loginRecord.body.user_name);
-    std::string shown = Global::getLstring(name, kNameCharacters);
-    if (Global::getWordNum(name) > kNameCharacters) shown += "…";
-    return shown;
+    return Global::abbreviate(Util::u2a(ownLoginInfo().user_name), kNameCharacters, "…");
 }
 
 std::string costText(const QZMatchProto::MatchInfo& match) {

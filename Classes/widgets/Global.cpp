@@ -228,6 +228,12 @@ std::string Global::getLstring(std::string_view text, int n) {
     return std::string(text.substr(0, end));
 }
 
+std::string Global::abbreviate(std::string_view text, int n, std::string_view mark) {
+    std::string shown = getLstring(text, n);
+    if (getWordNum(text) > n) shown += mark;
+    return shown;
+}
+
 std::string Global::GetMoney(long long value) {
     const std::string printed = std::to_string(value);
     const bool negative = value < 0;

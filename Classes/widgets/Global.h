@@ -54,6 +54,8 @@ public:
     static int getWordNum(std::string_view text);
     // The first n characters of a GBK text (the whole text when it has fewer); empty when n <= 0.
     static std::string getLstring(std::string_view text, int n);
+    // A GBK text as a line shows it: its first n characters, followed by `mark` when it has more.
+    static std::string abbreviate(std::string_view text, int n, std::string_view mark);
 
     // Decimal with a comma before every group of three digits from the right ("-1,234").
     static std::string GetMoney(long long value);

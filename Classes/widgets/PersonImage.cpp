@@ -117,6 +117,13 @@ void PersonImage::updateMyfriend(const std::string& imageId, int sex, int userId
     startDownload(Destination::FriendCache);
 }
 
+void PersonImage::scaleTo(double side) {
+    const engine::Size size = getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    setScaleX(static_cast<float>(NetGameHelp::carry(side / size.width)));
+    setScaleY(static_cast<float>(NetGameHelp::carry(side / size.height)));
+}
+
 void PersonImage::showDefaultIcon(bool man) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(man ? kManIcon : kWomenIcon);
     if (!texture) return;

@@ -35,6 +35,9 @@ public:
     void updateImage(const std::string& imageId, int sex, int userId, int seat, bool refresh);
     // A friend's picture through the Java host's picture cache; a non-zero sex shows the men's icon.
     void updateMyfriend(const std::string& imageId, int sex, int userId);
+    // Scales the picture shown now to side x side points, each scale cut to two decimals; an
+    // empty picture keeps its scale.
+    void scaleTo(double side);
 
     // The id as a file name or URL path may use it (cut to 31 bytes), or empty when it may not.
     static std::string checkedImageId(std::string_view imageId);

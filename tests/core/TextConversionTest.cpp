@@ -84,6 +84,26 @@ TEST(GbkText, CountsAndCutsWholeCharacters) {
     }
 }
 
+// A line cut to n GBK characters, the mark after a longer one only.
+TEST(GbkText, AbbreviatesPastNCharacters) {
+    struct Case {
+        const char* text;
+        int n;
+        const char* mark;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"一二三四五六", 6, "...", "一二三四五六"},
+        {"一二三四五六七", 6, "...", "一二三四五六..."},
+        {"ab跑得c快", 5, "…", "ab跑得c…"},
+        {"ab跑得c快", 6, "…", "ab跑得c快"},
+        {"", 3, "…", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::a2u(Global::abbreviate(Util::u2a(c.text), c.n, Util::u2a(c.mark))), c.shown) << c.text;
+    }
+}
+
 // UTF-8 character counting and cutting.
 TEST(Utf8Text, CountsCharactersAndDetectsNonAscii) {
     EXPECT_EQ(NetGameHelp::my_strlen_utf8_c("跑得快ab"), 5);
