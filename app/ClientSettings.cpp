@@ -1,13 +1,14 @@
 #include "ClientSettings.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "core/ActivityHosts.h"
 #include "application/AppDelegate.h"
 #include "engine/FileUtils.h"
-#include "platform/JavaHost.h"
 #include "platform/LocalJavaHost.h"
 
 namespace app {
@@ -24,9 +25,14 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 std::optional<ClientSettings> readClientSettings(const std::string& path, std::ostream& errors) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        errors << "pdk-client: cannot read settings file '" << path << "': it is a folder\n";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
-        errors << "pdk-client: cannot read settings file '" << path << "'\n";
+        errors << "pdk-client: cannot read settings file '" << path << "': " << std::strerror(errno) << "\n";
         return std::nullopt;
     }
     ClientSettings settings;
@@ -55,28 +61,31 @@ std::optional<ClientSettings> readClientSettings(const std::string& path, std::o
             settings.analyticsKey = value;
         } else if (key == "writable_dir") {
             if (value.empty()) return bad("empty directory");
-            settings.writableDir = value;
+            const std::filesystem::path folder = std::filesystem::absolute(value, error);
+            if (error || (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)))
+                return bad("writable_dir is not a folder");
+            settings.writableDir = folder.string();
         } else if (key.starts_with("java.") && key.size() > 5) {
             settings.javaAnswers.emplace_back(key.substr(5), value);
         } else {
             return bad("unknown key");
         }
     }
+    if (file.bad()) {
+        errors << "pdk-client: cannot read settings file '" << path << "'\n";
+        return std::nullopt;
+    }
     return settings;
 }
 
-void applyClientSettings(const ClientSettings& settings) {
+void applyClientSettings(const ClientSettings& settings, platform::LocalJavaHost& host) {
     if (settings.activityHosts || settings.activityPort) {
         ActivityHosts::configure(settings.activityHosts.value_or(ActivityHosts::pattern()),
                                  settings.activityPort.value_or(ActivityHosts::port()));
     }
     if (settings.analyticsKey) AppDelegate::analyticsKey = *settings.analyticsKey;
     if (settings.writableDir) engine::FileUtils::getInstance()->setWritablePath(*settings.writableDir);
-    if (!settings.javaAnswers.empty()) {
-        auto host = std::make_shared<platform::LocalJavaHost>();
-        for (const auto& [method, answer] : settings.javaAnswers) host->setAnswer(method, answer);
-        platform::JavaHost::setCurrent(host);
-    }
+    for (const auto& [method, answer] : settings.javaAnswers) host.setAnswer(method, answer);
 }
 
 }  // namespace app

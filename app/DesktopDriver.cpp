@@ -6,12 +6,17 @@
 #include "ClientSettings.h"
 #include "ClientStart.h"
 #include "Screenshot.h"
+#include "ServerRunReport.h"
 #include "StandAloneTranscript.h"
+#include "TemporaryFolder.h"
 #include "application/AppDelegate.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TreeDump.h"
+#include "platform/LocalJavaHost.h"
 
 namespace app {
 
@@ -47,7 +52,9 @@ void printUsage(std::ostream& out) {
            "  --settings F  run settings: activity hosts and port, analytics key, writable directory,\n"
            "                host app answers (\"key = value\" lines, see app/ClientSettings.h)\n"
            "  --dump        print the node tree of the running scene at the end\n"
-           "  --screenshot F         write a PNG of the running scene to F at the end of the run\n"
+           "  --verbose     also show the client's console lines (they always go to its log file)\n"
+           "  --screenshot F         write a PNG of the window to F at the end of the run (its\n"
+           "                         folder must exist)\n"
            "  --screenshot-every S   instead, one every S seconds of engine time; F holds %d (the\n"
            "                         shot's number from 1), e.g. shot-%d.png\n"
            "  --clock S     hold the wall clock at S seconds since the epoch (UTC)\n"
@@ -82,6 +89,8 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
             handsGiven = true;
         } else if (argument == "--dump") {
             options.dump = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--size") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -149,30 +158,63 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
         errors << "pdk-client: --screenshot-every needs --screenshot with %d in the file name\n";
         return std::nullopt;
     }
+    if (options.screenshot) {
+        const std::string first = screenshotFileName(*options.screenshot, 1);
+        if (std::optional<std::string> problem = screenshotPathProblem(first)) {
+            errors << "pdk-client: cannot write the screenshot " << first << ": " << *problem << "\n";
+            return std::nullopt;
+        }
+    }
     return options;
 }
 
-int runDriver(const DriverOptions& options, std::ostream& out) {
+int runDriver(const DriverOptions& options, std::ostream& out, std::ostream& errors) {
+    std::optional<ClientSettings> settings;
+    if (options.settingsFile) {
+        settings = readClientSettings(*options.settingsFile, errors);
+        if (!settings) return 2;
+    }
+    std::unique_ptr<TemporaryFolder> scratch;
+    if (options.standAlone && !(settings && settings->writableDir)) {
+        scratch = TemporaryFolder::create(errors);
+        if (!scratch) return 2;
+        engine::FileUtils::getInstance()->setWritablePath(scratch->path());
+    }
     std::optional<engine::ScopedClockOverride> clock;
     if (options.clock) clock.emplace(engine::WallTime{*options.clock, 0});
-    if (options.settingsFile) {
-        auto settings = readClientSettings(*options.settingsFile, out);
-        if (!settings) return 2;
-        applyClientSettings(*settings);
-    }
+    engine::setConsoleEcho(options.verbose);
+    auto host = platform::LocalJavaHost::desktop();
+    if (settings) applyClientSettings(*settings, *host);
+    platform::JavaHost::setCurrent(host);
+
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);
     director->setAnimationInterval(1.0 / 30);
     AppDelegate::developmentMenu = options.standAlone;
     startClient();
-    StandAloneTranscript transcript(options.hands, options.trusteeship, out);
-    if (options.standAlone) director->addFrameService("driver.standalone", [&transcript] { transcript.observe(); });
+    std::optional<StandAloneTranscript> transcript;
+    std::optional<ServerRunReport> report;
+    if (options.standAlone) {
+        transcript.emplace(options.hands, options.trusteeship, out);
+        director->addFrameService("driver.standalone", [&transcript] { transcript->observe(); });
+    } else {
+        report.emplace(engine::FileUtils::getInstance()->getWritablePath() + "log.txt", out);
+        director->addFrameService("driver.report", [&report] { report->observe(); });
+    }
+    int exitCode = 0;
+    auto screenshot = [&](const std::string& file) {
+        if (std::optional<std::string> problem = saveScreenshot(file, out)) {
+            errors << "pdk-client: cannot write the screenshot " << file << ": " << *problem << "\n";
+            exitCode = 2;
+        }
+    };
     unsigned shots = 0;
     if (options.screenshot && options.screenshotEvery > 0) {
-        director->addFrameService("driver.screenshots", [&options, &out, &shots, director] {
-            if (director->getTotalTime() + 1e-9 < options.screenshotEvery * (shots + 1)) return;
+        director->addFrameService("driver.screenshots", [&, director] {
+            if (exitCode != 0 || director->getTotalTime() + 1e-9 < options.screenshotEvery * (shots + 1)) return;
             ++shots;
-            saveScreenshot(screenshotFileName(*options.screenshot, shots), out);
+            screenshot(screenshotFileName(*options.screenshot, shots));
+            if (exitCode != 0) director->end();
         });
     }
 
@@ -190,13 +232,13 @@ int runDriver(const DriverOptions& options, std::ostream& out) {
                                        : "the client quit",
                   director->getTotalTime());
     out << summary << std::flush;
-    int exitCode = 0;
-    if (options.standAlone) {
+    if (report) director->removeFrameService("driver.report");
+    if (transcript) {
         director->removeFrameService("driver.standalone");
-        out << "pdk-client: " << transcript.handsPlayed() << " of " << options.hands << " stand-alone hands played\n";
-        if (transcript.handsPlayed() < options.hands) exitCode = 1;
+        out << "pdk-client: " << transcript->handsPlayed() << " of " << options.hands << " stand-alone hands played\n";
+        if (transcript->handsPlayed() < options.hands && exitCode == 0) exitCode = 1;
     }
-    if (options.screenshot && options.screenshotEvery <= 0) saveScreenshot(*options.screenshot, out);
+    if (options.screenshot && options.screenshotEvery <= 0) screenshot(*options.screenshot);
 
     if (options.dump) {
         if (engine::Scene* scene = director->getRunningScene())

@@ -27,6 +27,9 @@ struct DriverOptions {
     bool trusteeship = false;
     std::optional<std::string> settingsFile;
     bool dump = false;
+    // The client's console lines (its log lines and the engine's) on standard error; without it
+    // they go to the log file only and the driver prints just its own report.
+    bool verbose = false;
     // A PNG of the running scene at the end of the run, or every `screenshotEvery` seconds of
     // engine time (the file name then holds "%d", the shot's number from 1).
     std::optional<std::string> screenshot;
@@ -43,8 +46,10 @@ std::optional<DriverOptions> parseOptions(const std::vector<std::string>& argume
 void printUsage(std::ostream& out);
 
 // Sets up the director with the frame size, starts the client and runs the main loop until
-// the client ends it or a limit is reached; then prints the tree dump if asked. Returns the
-// process exit code (a stand-alone run that did not finish its hands: 1).
-int runDriver(const DriverOptions& options, std::ostream& out);
+// the client ends it or a limit is reached; then prints the tree dump if asked. The report goes
+// to `out`, failures to `errors`. Returns the process exit code: 0; 1 for a stand-alone run that
+// did not finish its hands; 2 for settings that cannot be read or a screenshot that cannot be
+// written.
+int runDriver(const DriverOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
-#include "table/CardType.h"
+#include "table/CardRules.h"
 #include "table/GameOverLayer.h"
 #include "table/GameRunning.h"
 
@@ -21,31 +21,10 @@ const char* rankName(int num) {
     return num >= 3 && num <= 17 ? names[num - 3] : "?";
 }
 
-std::string cardsText(const PokerList& cards) {
-    std::string text;
-    for (const _Poker& card : cards) {
-        if (!text.empty()) text += ' ';
-        text += rankName(card.num);
-    }
-    return text;
-}
-
-const char* typeName(CARDTYPE type) {
-    switch (type) {
-        case CT_SINGLE: return "single";
-        case CT_PAIR: return "pair";
-        case CT_STRAIGHT: return "straight";
-        case CT_PAIR_RUN: return "pairs in a row";
-        case CT_TRIPLE: return "triple";
-        case CT_TRIPLE_ONE: return "three with one";
-        case CT_TRIPLE_TWO: return "three with two";
-        case CT_PLANE: return "plane";
-        case CT_PLANE_SINGLES: return "plane with singles";
-        case CT_PLANE_PAIRS: return "plane with pairs";
-        case CT_BOMB: return "bomb";
-        case CT_FOUR_THREE: return "four with three";
-        default: return "invalid";
-    }
+// Suit rows 0-3 as the card faces draw them: spades, hearts, clubs, diamonds.
+const char* suitSymbol(int suit) {
+    static const char* const symbols[] = {"\u2660", "\u2665", "\u2663", "\u2666"};
+    return suit >= 0 && suit <= 3 ? symbols[suit] : "";
 }
 
 template <class F>
@@ -92,8 +71,48 @@ engine::MenuItem* findItem(engine::Node* root, const std::string& text) {
 
 }  // namespace
 
+std::string cardsText(const PokerList& cards) {
+    std::string text;
+    for (const _Poker& card : cards) {
+        if (!text.empty()) text += ' ';
+        text += rankName(card.num);
+        text += suitSymbol(card.Suit);
+    }
+    return text;
+}
+
+namespace {
+
+const char* shapeName(CARDTYPE type) {
+    switch (type) {
+        case CT_SINGLE: return "single";
+        case CT_PAIR: return "pair";
+        case CT_STRAIGHT: return "straight";
+        case CT_PAIR_RUN: return "pairs in a row";
+        case CT_TRIPLE: return "triple";
+        case CT_TRIPLE_ONE: return "three with one";
+        case CT_TRIPLE_TWO: return "three with two";
+        case CT_PLANE: return "plane";
+        case CT_PLANE_SINGLES: return "plane with fewer than two wing cards per triple";
+        case CT_PLANE_PAIRS: return "plane with two wing cards per triple";
+        case CT_BOMB: return "bomb";
+        case CT_FOUR_THREE: return "four with three";
+        default: return "invalid";
+    }
+}
+
+}  // namespace
+
+std::string playText(const PokerList& cards) {
+    int key = 0;
+    const CARDTYPE type = CardRules().JudgeCardsType(cards, key);
+    return cardsText(cards) + " (" + shapeName(type) + ")";
+}
+
 StandAloneTranscript::StandAloneTranscript(int hands, bool trusteeship, std::ostream& out)
-    : hands_(hands), trusteeship_(trusteeship), out_(out) {}
+    : hands_(hands), trusteeship_(trusteeship), out_(out) {
+    out_ << "pdk-client: " << kTestDealNote << "\n";
+}
 
 void StandAloneTranscript::observe() {
     if (!pressed_) {
@@ -143,11 +162,7 @@ void StandAloneTranscript::followHand(GameRunning& table) {
         // The table empties the own hand display when a hand ends: those cards keep their count.
         const bool tookOff = seat->hand.size() != seat->pokerNum;
         const PokerList played = removedCards(last.hand, seat->hand);
-        if (!played.empty() && !tookOff) {
-            int key = 0;
-            const CARDTYPE type = table.JudgeCardsType(played, key);
-            out_ << "  " << seatName(seat) << ": " << cardsText(played) << " (" << typeName(type) << ")\n";
-        }
+        if (!played.empty() && !tookOff) out_ << "  " << seatName(seat) << ": " << playText(played) << "\n";
         last.hand = seat->hand;
     });
     if (table.passCount() > passes_ && mover_) out_ << "  " << seatName(mover_) << ": pass\n";

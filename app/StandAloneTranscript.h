@@ -5,15 +5,27 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <string>
 
 class GameRunning;
 class playerInfo;
 
+// Cards as the transcript prints them, rank and suit ("3♠ 10♦ A♥"), in the given order.
+std::string cardsText(const PokerList& cards);
+// A play: its cards and the name of their shape ("3♠ 3♥ (pair)").
+std::string playText(const PokerList& cards);
+
+// What the transcript's first line says of the deal.
+inline constexpr const char* kTestDealNote =
+    "the development menu's test deal: the own seat always gets the same eleven cards and the seat "
+    "before it the same six (with a 2\u2666 that the 48-card pack lacks); the third seat gets sixteen "
+    "from a shuffled pack, so a card can be in two hands";
+
 // The driver's stand-alone run: presses "单机游戏" on the development start menu, lets the own
 // seat play by itself when asked, starts the next hand from the result panel, and writes a short
 // transcript of each hand read from the running table (the deal, every play and pass, bombs with
-// their payments, the result rows). Ends the main loop after the last hand. Main thread; call
-// observe() once per frame.
+// their payments, the result rows) after a first line that says what the deal is. Ends the main
+// loop after the last hand. Main thread; call observe() once per frame.
 class StandAloneTranscript {
 public:
     StandAloneTranscript(int hands, bool trusteeship, std::ostream& out);

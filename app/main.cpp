@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
         app::printUsage(std::cout);
         return 0;
     }
-    return app::runDriver(*options, std::cout);
+    return app::runDriver(*options, std::cout, std::cerr);
 }

@@ -18,6 +18,11 @@ std::vector<LogCapture*>& activeCaptures() {
     return captures;
 }
 
+bool& consoleEcho() {
+    static bool echo = true;  // guarded by sinkMutex()
+    return echo;
+}
+
 std::string withoutTrailingNewline(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
@@ -29,11 +34,17 @@ void deliverLogLine(const std::string& line) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     auto& captures = activeCaptures();
     if (captures.empty()) {
+        if (!consoleEcho()) return;
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
         return;
     }
     for (LogCapture* capture : captures) capture->append(line);
+}
+
+void setConsoleEcho(bool echo) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    consoleEcho() = echo;
 }
 
 void log(const char* format, ...) {

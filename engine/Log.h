@@ -14,6 +14,9 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes one line of text as it stands (no format interpretation).
 void logText(std::string_view text);
 
+// Whether lines reach the console when no capture is active (on by default). Any thread.
+void setConsoleEcho(bool echo);
+
 // Collects every line logged, from any thread, while it lives. While at least one capture is
 // active the console echo is suppressed; every active capture receives every line.
 class LogCapture {

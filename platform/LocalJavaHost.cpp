@@ -9,6 +9,12 @@ namespace platform {
 
 LocalJavaHost::LocalJavaHost() : mainThread_(std::this_thread::get_id()) {}
 
+std::shared_ptr<LocalJavaHost> LocalJavaHost::desktop() {
+    auto host = std::make_shared<LocalJavaHost>();
+    host->setAnswer("getdataVersionName", kDesktopVersionName);
+    return host;
+}
+
 bool LocalJavaHost::getActivity() {
     std::lock_guard lock(mutex_);
     return activity_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -29,6 +30,11 @@ public:
 
     // The main thread is the thread that creates the host until setMainThread() says otherwise.
     LocalJavaHost();
+
+    // The host app of the desktop build: it answers the build's version name
+    // ("getdataVersionName", kDesktopVersionName) as a phone's host app does.
+    static constexpr const char* kDesktopVersionName = "1.0.0";
+    static std::shared_ptr<LocalJavaHost> desktop();
 
     bool getActivity() override;
     bool callVoid(const std::string& name, const std::string& signature, const JavaArgs& args) override;

@@ -317,17 +317,28 @@ void HelloScene::versionCheck() {
     request.tag = "GET test3";
     request.target = this;
     request.callback = [this](engine::HttpResponse& response) { onVersionAnswer(response); };
-    MyLog("HelloScene version check", "host", host);
+    MyLog("HelloScene version check", ("GET " + request.url + " host").c_str(), host);
     engine::HttpClient::getInstance()->send(std::move(request));
 }
 
 void HelloScene::onVersionAnswer(engine::HttpResponse& response) {
-    // An empty answer or one without a usable entry would leave the player on the logo.
-    if (response.statusCode == 200 && response.succeeded && !response.body.empty() &&
-        takeVersionAnswer(std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()))) {
-        return;
+    const int status = static_cast<int>(response.statusCode);
+    const std::string address = response.request.url.substr(0, response.request.url.find('?'));
+    std::string refusal;
+    if (status == 0) {
+        refusal = "no answer from " + address + " (" + response.errorText + ")";
+    } else if (status != 200 || !response.succeeded) {
+        refusal = address + " answered with a status other than 200";
+    } else if (response.body.empty()) {
+        // An empty answer would leave the player on the logo.
+        refusal = address + " answered an empty body";
+    } else {
+        const std::string_view body(reinterpret_cast<const char*>(response.body.data()), response.body.size());
+        std::optional<std::string> why = takeVersionAnswer(body);
+        if (!why) return;
+        refusal = address + " answered " + *why;
     }
-    MyLog("HelloScene version check failed", "status", static_cast<int>(response.statusCode));
+    MyLog("HelloScene version check failed", (refusal + ", status").c_str(), status);
     versionFailed();
 }
 
@@ -341,17 +352,15 @@ void HelloScene::versionFailed() {
     showAlert(engine::Director::getInstance()->getRunningScene(), "您的网络不给力，请检查网络后重试", -1);
 }
 
-bool HelloScene::takeVersionAnswer(std::string_view body) {
-    const std::optional<VersionAnswer> answer = VersionAnswer::parse(body);
-    if (!answer) return false;
+std::optional<std::string> HelloScene::takeVersionAnswer(std::string_view body) {
+    std::string refusal;
+    const std::optional<VersionAnswer> answer = VersionAnswer::parse(body, &refusal);
+    if (!answer) return refusal;
     const VersionAnswer& last = *answer;
 
     const bool offersUpdate = last.updateType >= 1 && last.updateType <= 3;
     // The address is needed only where the client goes on to connect at once.
-    if (!offersUpdate && last.host.empty()) {
-        MyLog("HelloScene version answer", "no usable server address, update type", last.updateType);
-        return false;
-    }
+    if (!offersUpdate && last.host.empty()) return "no usable server address: " + last.addressProblem;
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->updateType = last.updateType;
     if (!last.host.empty()) store->setServerAddress(last.host, last.port);
@@ -372,7 +381,7 @@ bool HelloScene::takeVersionAnswer(std::string_view body) {
     }
     if (mode < 0) {
         goGame();
-        return true;
+        return std::nullopt;
     }
     if (NetVersionUpdate* prompt = NetVersionUpdate::create()) {
         promptMode_ = mode;
@@ -380,7 +389,7 @@ bool HelloScene::takeVersionAnswer(std::string_view body) {
         prompt->setUpDelegate(this);
         addChild(prompt, Alert::kZOrder);
     }
-    return true;
+    return std::nullopt;
 }
 
 // --- update prompt

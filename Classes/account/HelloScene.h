@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,8 +81,8 @@ private:
     void versionCheck();
     void onVersionAnswer(engine::HttpResponse& response);
     void versionFailed();
-    // Stores the answer's values; false when it holds no usable entry.
-    bool takeVersionAnswer(std::string_view body);
+    // Stores the answer's values and goes on; when it holds no usable entry returns why.
+    std::optional<std::string> takeVersionAnswer(std::string_view body);
     void goGame();
     void startConnect(float dt);
     void fastLoginCallBack();

@@ -35,13 +35,16 @@ VersionAnswer readEntry(const std::array<std::string, kEntryFields>& fields) {
     entry.updateType = parseDecimal(fields[2], -2147483647L, 2147483647L, type) ? static_cast<int>(type) : 0;
     entry.text = fields[6];
     unsigned char host[NetDataManagement::kServerHostSize] = {};
-    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0) return entry;
     const char* hostText = reinterpret_cast<const char*>(host);
-    if (!isDottedIPv4(hostText)) return entry;
+    if (base64_decode(fields[4].c_str(), host, sizeof host - 1) < 0 || !isDottedIPv4(hostText)) {
+        entry.addressProblem = "the fifth child (game-server host) is no dotted IPv4 address in the login base64 form";
+        return entry;
+    }
     unsigned char port[8] = {};
     long portValue = 0;
     if (base64_decode(fields[5].c_str(), port, sizeof port - 1) < 0 ||
         !parseDecimal(reinterpret_cast<const char*>(port), 1, 65535, portValue)) {
+        entry.addressProblem = "the sixth child (game-server port) is no port 1-65535 in the login base64 form";
         return entry;
     }
     entry.host = hostText;
@@ -57,11 +60,15 @@ bool parseDecimal(std::string_view text, long low, long high, long& value) {
     return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
 }
 
-std::optional<VersionAnswer> VersionAnswer::parse(std::string_view body) {
+std::optional<VersionAnswer> VersionAnswer::parse(std::string_view body, std::string* refusal) {
+    auto refuse = [refusal](const char* why) -> std::optional<VersionAnswer> {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
     tinyxml2::XMLDocument document;
-    if (document.Parse(body.data(), body.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+    if (document.Parse(body.data(), body.size()) != tinyxml2::XML_SUCCESS) return refuse("no XML document");
     const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return std::nullopt;
+    if (!root) return refuse("no root element");
 
     std::optional<VersionAnswer> last;
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
@@ -74,5 +81,6 @@ std::optional<VersionAnswer> VersionAnswer::parse(std::string_view body) {
         if (count < fields.size()) continue;  // a short entry is skipped
         last = readEntry(fields);
     }
+    if (!last) return refuse("no entry of seven child elements under the root");
     return last;
 }

@@ -15,9 +15,12 @@ struct VersionAnswer {
     std::string host;  // empty (and port 0) when the entry's address is no dotted IPv4 address and port 1-65535
     int port = 0;
     std::string text;
+    // Why host and port are empty: which of the two did not decode to what.
+    std::string addressProblem;
 
-    // Null when the body is no XML document with a root or holds no full entry.
-    static std::optional<VersionAnswer> parse(std::string_view body);
+    // Null when the body is no XML document with a root or holds no full entry; `refusal`, when
+    // given, then says which.
+    static std::optional<VersionAnswer> parse(std::string_view body, std::string* refusal = nullptr);
 };
 
 // The whole text as a decimal number within [low, high].

@@ -545,6 +545,51 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"port_not_a_number", 200, versionXml(fullEntry(0, kHost, b64("80a"))), Outcome::Retries}),
     [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
+// A server of one's own is set up from the log: it names the address asked and why an answer
+// was refused.
+TEST_F(HelloSceneTest, TheLogNamesTheAddressAskedAndWhyTheAnswerWasRefused) {
+    const struct {
+        const char* name;
+        int status;
+        std::string body;
+        const char* why;
+    } cases[] = {
+        {"server error", 404, "", " answered with a status other than 200, status 404"},
+        {"empty body", 200, "", " answered an empty body, status 200"},
+        {"plain page", 200, "<html><body>It works</body>", " answered no XML document, status 200"},
+        {"declaration only", 200, "<?xml version=\"1.0\"?>", " answered no root element, status 200"},
+        {"short entry", 200, versionXml(versionEntry(0, "127.0.0.1", "7000", "", "", "", 6)),
+         " answered no entry of seven child elements under the root, status 200"},
+        {"host name", 200, versionXml(fullEntry(0, b64("evil.example"))),
+         " answered no usable server address: the fifth child (game-server host) is no dotted IPv4 address in "
+         "the login base64 form, status 200"},
+        {"port zero", 200, versionXml(fullEntry(0, kHost, b64("0"))),
+         " answered no usable server address: the sixth child (game-server port) is no port 1-65535 in the "
+         "login base64 form, status 200"},
+    };
+    const std::string address = "http://127.0.0.1:" + std::to_string(http.port()) + HelloScene::kVersionPath;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart(false);
+        setVersionAnswer({c.status, c.body});
+        launch();
+        ASSERT_TRUE(versionAnswered(1));
+        EXPECT_TRUE(logs.contains("HelloScene version check GET " + address +
+                                  "?pack=com.velto.cardgame&ver=37&userid=0&cid=88010 host "));
+        EXPECT_TRUE(logs.contains("HelloScene version check failed " + address + c.why)) << logs.lines().back();
+        AppDelegate::destroyApplication();
+    }
+}
+
+TEST_F(HelloSceneTest, TheLogSaysWhenNoHostAnswered) {
+    ActivityHosts::configure("127.0.0.1", 9);  // nothing listens there
+    launch();
+    ASSERT_TRUE(versionAnswered(1));
+    EXPECT_TRUE(logs.contains("HelloScene version check failed no answer from http://127.0.0.1:9" +
+                              std::string(HelloScene::kVersionPath) + " ("));
+    EXPECT_TRUE(logs.contains("), status 0"));
+}
+
 TEST_F(HelloSceneTest, ThirdFailedCheckShowsTheQuittingAlertOnce) {
     setVersionAnswer({404, ""});
     launch();

@@ -30,6 +30,20 @@ TEST(LogTest, LongLineIsKeptWhole) {
     EXPECT_EQ(capture.lines()[0], text);
 }
 
+TEST(LogTest, WithoutTheConsoleEchoLinesReachOnlyCaptures) {
+    engine::setConsoleEcho(false);
+    testing::internal::CaptureStderr();
+    engine::logText("hidden");
+    {
+        engine::LogCapture capture;
+        engine::logText("captured");
+        EXPECT_EQ(capture.lines(), std::vector<std::string>{"captured"});
+    }
+    engine::setConsoleEcho(true);
+    engine::logText("shown");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "shown\n");
+}
+
 TEST(LogTest, NestedCapturesBothReceiveAndStopAtTheirEnd) {
     engine::LogCapture outer;
     {

@@ -48,10 +48,11 @@ TEST_F(StandAloneTranscriptTest, AHandEndingWhileTheOwnSeatHoldsCardsShowsOnlyTh
     ASSERT_TRUE(observeUntil([this] { return transcript.handsPlayed() == 1; }, 30 * 60)) << out.str();
 
     const std::vector<std::string> all = lines();
-    ASSERT_EQ(all.size(), 6u) << out.str();
-    EXPECT_EQ(all[0], "hand 1");
-    EXPECT_EQ(all[4], "  ss2 (seat 2): 3 (single)");
-    EXPECT_NE(all[5].find("result: ss0 -110 (11 left, "), std::string::npos) << all[5];
+    ASSERT_EQ(all.size(), 7u) << out.str();
+    EXPECT_EQ(all[0], std::string("pdk-client: ") + kTestDealNote);
+    EXPECT_EQ(all[1], "hand 1");
+    EXPECT_EQ(all[5], "  ss2 (seat 2): 3\u2666 (single)");
+    EXPECT_NE(all[6].find("result: ss0 -110 (11 left, "), std::string::npos) << all[6];
 }
 
 }  // namespace
