@@ -2,6 +2,7 @@
 
 #include "application/AppDelegate.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 
 namespace app {
 
@@ -10,6 +11,10 @@ void startClient() {
     AppDelegate::nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
-void stopClient() { AppDelegate::destroyApplication(); }
+void stopClient() {
+    AppDelegate::destroyApplication();
+    // A request still in flight holds its target (the start scene during the version check).
+    engine::HttpClient::resetInstance();
+}
 
 }  // namespace app

@@ -6,7 +6,8 @@ namespace app {
 // window size (called once, before the main loop runs).
 void startClient();
 
-// Destroys the application object (its shutdown order runs), before the director goes.
+// Destroys the application object (its shutdown order runs) and drops the HTTP requests not yet
+// answered, releasing their targets; before the director goes.
 void stopClient();
 
 }  // namespace app
