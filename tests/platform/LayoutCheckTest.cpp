@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ClippingLayer.h"
@@ -127,6 +128,22 @@ const LayoutCase kCases[] = {
          text(scene, 6, "倍数", Vec2(210, 110));
      },
      {{Kind::TextsOverlap, 1, 2}, {Kind::TextsOverlap, 5, 6}}},
+    {"an amount drawn over the blank run of a left-aligned label, and of a centred one",
+     [](engine::Scene* scene) {
+         for (auto [tag, alignment, y] : {std::tuple{1, engine::TextHAlignment::Left, 100.0f},
+                                          std::tuple{3, engine::TextHAlignment::Center, 200.0f}}) {
+             engine::LabelTTF* bonus = engine::LabelTTF::create("另赠送             金币+5话费券", "Arial", 20,
+                                                                Size(), alignment);
+             bonus->setAnchorPoint(Vec2());
+             bonus->setPosition(104, y);
+             scene->addChild(bonus, 0, tag);
+             engine::LabelTTF* amount = engine::LabelTTF::create("20W", "Arial", 24);
+             amount->setAnchorPoint(Vec2());
+             amount->setPosition(164, y - 2);
+             scene->addChild(amount, 0, tag + 1);
+         }
+     },
+     {{Kind::TextsOverlap, 3, 4}}},
     {"rows of a vertical scroll view: below the fold, and below its container",
      [](engine::Scene* scene) {
          engine::ScrollView* scroll = scrollView(scene, 1, Size(200, 300), engine::ScrollViewDirection::Vertical);

@@ -1,5 +1,6 @@
 #include "support/LayoutCheck.h"
 
+#include "engine/Canvas.h"
 #include "engine/ClippingLayer.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
@@ -81,6 +82,14 @@ bool overlap(const Rect& a, const Rect& b) {
     return common.size.width > kSlack && common.size.height > kSlack;
 }
 
+// The first two pieces, one of each, that overlap; null when none do.
+std::pair<const Rect*, const Rect*> overlapping(const std::vector<Rect>& first, const std::vector<Rect>& second) {
+    for (const Rect& a : first)
+        for (const Rect& b : second)
+            if (overlap(a, b)) return {&a, &b};
+    return {nullptr, nullptr};
+}
+
 bool inside(const Rect& rect, const Rect& bound) {
     return rect.getMinX() >= bound.getMinX() - kSlack && rect.getMaxX() <= bound.getMaxX() + kSlack &&
            rect.getMinY() >= bound.getMinY() - kSlack && rect.getMaxY() <= bound.getMaxY() + kSlack;
@@ -102,31 +111,57 @@ std::string describeRect(const Rect& rect) {
            number(rect.getMaxY()) + ")";
 }
 
-// The part of a node's content that shows, in its own space, and whether the node cuts it: a
-// label shows its laid-out lines inside its rectangle.
+// What a node shows, in its own space: its rectangle, or a label's runs of characters between
+// blanks as the renderer places them (the real font's advances, aligned within the laid-out
+// line, narrowed to it), each as high as its em box; and whether the label's rectangle cuts them.
 struct Content {
-    Rect shown;
-    Rect whole;  // all of it, cut or not
+    std::vector<Rect> pieces;
+    Rect whole;  // all of them, cut or not
     bool cut = false;
 };
+
+std::vector<Rect> lineRuns(const std::string& line, const Rect& box, float fontSize, engine::TextHAlignment alignment) {
+    const float natural = engine::Canvas::advance(line, fontSize);
+    float squeeze = 1, offset = 0;
+    if (natural > box.size.width) squeeze = box.size.width / natural;
+    else if (alignment == engine::TextHAlignment::Center) offset = (box.size.width - natural) / 2;
+    else if (alignment == engine::TextHAlignment::Right) offset = box.size.width - natural;
+    std::vector<Rect> runs;
+    const float bottom = box.getMidY() - fontSize / 2;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t from = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i == from) break;
+        const float left = box.origin.x + offset + squeeze * engine::Canvas::advance(line.substr(0, from), fontSize);
+        const float width = squeeze * engine::Canvas::advance(line.substr(from, i - from), fontSize);
+        runs.emplace_back(left, bottom, width, fontSize);
+    }
+    return runs;
+}
 
 Content contentOf(const Node* node) {
     const engine::Size size = node->getContentSize();
     const Rect box(0, 0, size.width, size.height);
     const auto* label = dynamic_cast<const engine::LabelTTF*>(node);
-    if (!label) return {box, box};
+    if (!label) return {{box}, box};
     const float lineHeight = engine::FontMetrics::lineHeight(label->getFontSize());
     const float top = size.height - label->getTextOffsetY();
-    Rect lines;
+    Content content;
     bool first = true;
     for (std::size_t i = 0; i < label->getLines().size(); ++i) {
-        if (label->getLines()[i].empty()) continue;
         const Rect line(label->getLineOffsetX(i), top - static_cast<float>(i + 1) * lineHeight, label->getLineWidth(i),
                         lineHeight);
-        lines = first ? line : lines.unionWithRect(line);
-        first = false;
+        for (const Rect& run : lineRuns(label->getLines()[i], line, label->getFontSize(), label->getHorizontalAlignment())) {
+            content.whole = first ? run : content.whole.unionWithRect(run);
+            first = false;
+            if (!inside(run, box)) content.cut = true;
+            const Rect shown = intersection(run, box);
+            if (shown.size.width > 0 && shown.size.height > 0) content.pieces.push_back(shown);
+        }
     }
-    return {intersection(lines, box), lines, !inside(lines, box)};
+    return content;
 }
 
 // A clipping ancestor and what it shows (world); a scroll view shows along its directions what
@@ -140,8 +175,8 @@ struct Clip {
 
 struct Drawn {
     const Node* node;
-    Rect rect;     // world
-    Rect visible;  // the part its clipping ancestors show now
+    Rect rect;                  // world: all it shows
+    std::vector<Rect> visible;  // world: its pieces, as far as its clipping ancestors show them now
     Rect box;      // the node's rectangle (world), which cuts a label's lines
     Rect whole;    // the label's lines, cut or not
     bool text;
@@ -222,15 +257,21 @@ private:
         const bool backdrop = dynamic_cast<const engine::LayerColor*>(node) && !dynamic_cast<const engine::ClippingLayer*>(node);
         if (!text && !image && !backdrop) return;
         const Content content = contentOf(node);
-        const Rect rect = world.apply(content.shown);
+        if (content.pieces.empty()) return;
+        Rect rect = world.apply(content.pieces.front());
+        for (const Rect& piece : content.pieces) rect = rect.unionWithRect(world.apply(piece));
         // Whatever lies under a node that covers the whole screen is not what the player reads.
         if ((image || backdrop) && covers(rect, screen_)) {
             drawn.clear();
             return;
         }
         if (!text && !image) return;
-        Rect visible = rect;
-        for (const Clip& clip : clips) visible = intersection(visible, clip.now);
+        std::vector<Rect> visible;
+        for (const Rect& piece : content.pieces) {
+            Rect shown = world.apply(piece);
+            for (const Clip& clip : clips) shown = intersection(shown, clip.now);
+            visible.push_back(shown);
+        }
         const engine::Size size = node->getContentSize();
         drawn.push_back({node, rect, visible, world.apply(Rect(0, 0, size.width, size.height)),
                          world.apply(content.whole), text, image, content.cut,
@@ -287,19 +328,20 @@ std::vector<LayoutFault> layoutFaults(const Node* root, Rect screen) {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
         if (d.cut) report({LayoutFault::Kind::Clipped, d.node, d.whole, d.node, d.box});
-        if (!inside(d.rect, d.screen)) report({LayoutFault::Kind::OffScreen, d.node, d.rect, nullptr, screen});
-        for (auto clip = d.clips.rbegin(); clip != d.clips.rend(); ++clip) {
-            if (inside(d.rect, clip->shown)) continue;
-            report({clip->scroll ? LayoutFault::Kind::Unreachable : LayoutFault::Kind::Clipped, d.node, d.rect,
-                    clip->node, clip->shown});
-            break;
-        }
+        const auto leftClip = std::find_if(d.clips.rbegin(), d.clips.rend(),
+                                           [&d](const Clip& clip) { return !inside(d.rect, clip.shown); });
+        if (leftClip != d.clips.rend())
+            report({leftClip->scroll ? LayoutFault::Kind::Unreachable : LayoutFault::Kind::Clipped, d.node, d.rect,
+                    leftClip->node, leftClip->shown});
+        else if (!inside(d.rect, d.screen))
+            report({LayoutFault::Kind::OffScreen, d.node, d.rect, nullptr, screen});
         if (!d.text) continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& later = drawn[j];
-            if (!overlap(d.visible, later.visible)) continue;
-            report({later.text ? LayoutFault::Kind::TextsOverlap : LayoutFault::Kind::Covered, d.node, d.rect,
-                    later.node, later.rect});
+            const auto [piece, laterPiece] = overlapping(d.visible, later.visible);
+            if (!piece) continue;
+            report({later.text ? LayoutFault::Kind::TextsOverlap : LayoutFault::Kind::Covered, d.node, *piece,
+                    later.node, *laterPiece});
         }
     }
     return faults;
@@ -312,6 +354,15 @@ std::vector<std::string> layoutReport() {
     for (const LayoutFault& fault : layoutFaults(director->getRunningScene(), screen))
         lines.push_back(fault.describe());
     return lines;
+}
+
+::testing::AssertionResult layoutIsClean() {
+    const std::vector<std::string> lines = layoutReport();
+    if (lines.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << lines.size() << " layout faults:";
+    for (const std::string& line : lines) failure << "\n  " << line;
+    return failure;
 }
 
 }  // namespace testsupport

@@ -2,6 +2,8 @@
 
 #include "engine/Geometry.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -38,9 +40,10 @@ struct LayoutFault {
 
 // The faults of the tree under `root` on `screen` (world coordinates), allowed overlaps left out.
 std::vector<LayoutFault> layoutFaults(const engine::Node* root, engine::Rect screen);
-// Those of the running scene on the visible screen, one line each, for
-// EXPECT_THAT(layoutReport(), IsEmpty()).
+// Those of the running scene on the visible screen, one line each.
 std::vector<std::string> layoutReport();
+// EXPECT_TRUE(layoutIsClean()): fails listing the report.
+::testing::AssertionResult layoutIsClean();
 
 // "tag 12 text "设置"", "tag -1 image "ui/btn_ok.png"", "the screen".
 std::string describeNode(const engine::Node* node);
