@@ -131,6 +131,25 @@ void Canvas::strokeCircle(Vec2 centre, float radius, Color4B colour, float lineW
     cairo_stroke(cairo_);
 }
 
+float Canvas::advance(std::string_view utf8, float fontSize) {
+    if (utf8.empty() || !(fontSize >= 0.5f)) return 0;
+    const std::string text = validUtf8(utf8);
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, fontSize, fontSize);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    // As the renderer draws: metrics unhinted.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(CjkFont::face(), &size, &identity, options);
+    cairo_font_options_destroy(options);
+    cairo_text_extents_t extents{};
+    cairo_scaled_font_text_extents(font, text.c_str(), &extents);
+    cairo_scaled_font_destroy(font);
+    return static_cast<float>(extents.x_advance);
+}
+
 void Canvas::text(std::string_view utf8, const Rect& box, float fontSize, Color4B colour, TextHAlignment alignment) {
     if (utf8.empty() || !(fontSize >= 0.5f) || !(box.size.width > 0)) return;
     const std::string text = validUtf8(utf8);

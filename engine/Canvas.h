@@ -30,6 +30,8 @@ public:
     // narrowed to the box's width when the font's advances make it wider.
     void text(std::string_view utf8, const Rect& box, float fontSize, Color4B colour,
               TextHAlignment alignment = TextHAlignment::Center);
+    // How far text() advances across one line of `utf8` at `fontSize` before any narrowing.
+    static float advance(std::string_view utf8, float fontSize);
 
     cairo_t* cairo() const { return cairo_; }
 

@@ -66,7 +66,8 @@ void append(std::vector<T>& rows, const T& row) {
 
 engine::LabelTTF* addLabel(engine::Node* parent, const std::string& gbk, float size, engine::Vec2 at, int tag = -1,
                            engine::Color3B colour = engine::Color3B::WHITE) {
-    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(gbk), kFont, size);
+    // Left-aligned: the text starts at its anchor whatever the real font makes of its blank runs.
+    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(gbk), kFont, size, engine::Size(), engine::TextHAlignment::Left);
     if (label == nullptr) return nullptr;
     label->setAnchorPoint(engine::Vec2(0, 0));
     label->setPosition(at);

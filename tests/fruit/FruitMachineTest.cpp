@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScreenPicture.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -616,6 +618,18 @@ TEST_F(FruitMachinePage, PurchasesRollTheCounterOfThePageOnStage) {
     harness.advanceSeconds(4.5);
     EXPECT_EQ(coinCounter(), "110000");
     EXPECT_EQ(page->balance, 50000);
+}
+
+class FruitMachinePicture : public FruitMachinePage {
+protected:
+    testsupport::PictureClock clock;
+};
+
+// Before a spin, the server's balance counted in.
+TEST_F(FruitMachinePicture, BeforeASpin) {
+    ASSERT_NE(open(125000), nullptr);
+    harness.advanceSeconds(5.5);
+    EXPECT_GE(testsupport::screenPicture("fruit-machine"), 4u);
 }
 
 }  // namespace

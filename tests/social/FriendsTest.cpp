@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScreenPicture.h"
+
 #include <regex>
 
 namespace {
@@ -384,6 +386,17 @@ TEST_F(Friends, CustomerServiceChatFromThePanelAndBack) {
     harness.advanceFrames(2);
     EXPECT_NE(lobby(), nullptr);
     EXPECT_EQ(GlobalRadio::sceneFlag(), 1);
+}
+
+class FriendsPicture : public Friends {
+protected:
+    testsupport::PictureClock clock;
+};
+
+TEST_F(FriendsPicture, TheListOfThreeFriends) {
+    ASSERT_NE(openFriends(friends(3)), nullptr);
+    harness.advanceSeconds(1);
+    EXPECT_GE(testsupport::screenPicture("friends"), 4u);
 }
 
 }  // namespace

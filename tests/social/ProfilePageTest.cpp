@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScreenPicture.h"
+
 namespace {
 
 class ProfilePage : public SocialFixture {
@@ -373,6 +375,19 @@ TEST_F(ProfilePage, FromTheTasksTheAccountPagesKeepTheWayBackToTheTasks) {
     const std::size_t asked = server.framesWithSub(820).size();
     harness.pressBack();
     EXPECT_TRUE(sent<Req_S_ZJH_CLIENT_TASK_CHECK>(820, asked + 1));
+}
+
+class ProfilePicture : public ProfilePage {
+protected:
+    testsupport::PictureClock clock;
+};
+
+TEST_F(ProfilePicture, TheProfileOfAVipPlayer) {
+    record().is_vip = true;
+    record().vip_level = 3;
+    ASSERT_NE(openProfile(sample()), nullptr);
+    harness.advanceSeconds(1);
+    EXPECT_GE(testsupport::screenPicture("profile"), 4u);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScreenPicture.h"
+
 namespace {
 
 class Rankings : public MessagingFixture {
@@ -157,6 +159,30 @@ TEST_F(Rankings, BackReturnsToTheLobbyWithFlagOne) {
     harness.advanceFrames(2);
     EXPECT_NE(lobby(), nullptr);
     EXPECT_EQ(GlobalRadio::sceneFlag(), 1);
+}
+
+class RankingsPicture : public Rankings {
+protected:
+    testsupport::PictureClock clock;
+};
+
+// Today's coin list of 25 players, shown from the top.
+TEST_F(RankingsPicture, TodaysCoinListFromTheTop) {
+    NetRank* rank = openRankings();
+    ASSERT_NE(rank, nullptr);
+    Ans_S_HOME_CLIENT_RANK_TODAY_COIN today;
+    today.set_user_postion(3);
+    today.set_user_coin(1234567);
+    for (int i = 0; i < 25; ++i) {
+        RANK_INFO_NEW* row = today.add_rank_info();
+        row->set_user_name("玩家" + std::to_string(i + 1));
+        row->set_coin(static_cast<unsigned>(2000000000 - 7654321 * i));
+        row->set_vip_level(static_cast<unsigned>(i % 4));
+        row->set_user_id(static_cast<unsigned>(100 + i));
+    }
+    ASSERT_TRUE(answer(812, today));
+    harness.advanceSeconds(1);
+    EXPECT_GE(testsupport::screenPicture("rankings"), 4u);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScreenPicture.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -253,6 +255,18 @@ TEST_F(TournamentList, TaskStatesOutsideTheListOpenNoTaskScreen) {
     settle();
     EXPECT_EQ(sceneLayerOf<NetTask>(), nullptr);
     EXPECT_NE(sceneLayerOf<MainFaceNormal>(), nullptr);
+}
+
+class TournamentListPicture : public TournamentFixture {
+protected:
+    testsupport::PictureClock clock;
+};
+
+// The list of five matches once it has slid in.
+TEST_F(TournamentListPicture, FiveMatches) {
+    ASSERT_NE(openListWithMatches(), nullptr);
+    harness.advanceSeconds(1);
+    EXPECT_GE(testsupport::screenPicture("tournament-list"), 4u);
 }
 
 }  // namespace
