@@ -7,6 +7,7 @@
 #include "table/Loading.h"
 #include "tournament/PlaygroundLayer.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     static engine::Node* strip(NetRank* rank) {
         return rank->getChildByTag(NetRank::kHeaderTag)->getChildByTag(NetRank::kStripTag);
     }
-    static std::string stripText(NetRank* rank, int tag) { return labelText(strip(rank)->getChildByTag(tag)); }
+    static std::string stripText(NetRank* rank, int tag) { return testsupport::labelText(strip(rank)->getChildByTag(tag)); }
 };
 
 TEST_F(Rankings, EveryTabPairAsksForItsOwnListAndWaitsForIt) {
@@ -57,7 +58,7 @@ TEST_F(Rankings, EveryTabPairAsksForItsOwnListAndWaitsForIt) {
     champions.set_user_champion_num(2);
     ASSERT_TRUE(answer(819, champions));
     EXPECT_EQ(rank->getChildByTag(NetRank::kSpinnerTag), nullptr);
-    EXPECT_EQ(labelText(rank->getChildByTag(NetRank::kHintTag)), "(获得冠军的总次数)");
+    EXPECT_EQ(testsupport::labelText(rank->getChildByTag(NetRank::kHintTag)), "(获得冠军的总次数)");
 }
 
 TEST_F(Rankings, PlacesValuesAndRows) {
