@@ -56,10 +56,7 @@ engine::LabelTTF* childLabel(const engine::Node* parent, const std::string& text
     }));
 }
 
-std::string firstLabelText(const engine::Node* parent) {
-    auto* label = childOfType<engine::LabelTTF>(parent);
-    return label ? label->getString() : std::string();
-}
+std::string firstLabelText(const engine::Node* parent) { return labelText(childOfType<engine::LabelTTF>(parent)); }
 
 std::string labelText(const engine::Node* node) {
     auto* label = dynamic_cast<const engine::LabelTTF*>(node);
