@@ -131,7 +131,7 @@ TEST_F(Rankings, TheLastOfTwentyFiveRowsCanBeScrolledTo) {
     for (int step = 0; step < 30; ++step) touches->touchMoved(3, 400, viewY -= 50);
     touches->touchEnded(3, 400, viewY);
     const engine::Node* last = container->getChildren().back();
-    EXPECT_EQ(labelText(last->getChildren().at(1)), "玩家25");
+    EXPECT_EQ(testsupport::labelText(last->getChildren().at(1)), "玩家25");
     EXPECT_GE(worldY(last), view.getMinY());
     EXPECT_LE(worldY(last) + 60, view.getMaxY());
 }
