@@ -94,8 +94,7 @@ protected:
     }
 
     engine::Node* layerOfScene() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+        engine::Scene* scene = testsupport::ClientHarness::currentScene();
         return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
     }
 

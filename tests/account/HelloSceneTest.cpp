@@ -33,6 +33,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeHttpServer.h"
+#include "support/NodeSearch.h"
 #include "support/ProcessState.h"
 #include "support/ServerAnswers.h"
 #include "table/GameRunning.h"
@@ -186,30 +187,18 @@ protected:
 
     // The layer of the running scene (the incoming one during a transition).
     engine::Node* sceneLayer(int tag) const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+        engine::Scene* scene = testsupport::ClientHarness::currentScene();
         return scene ? scene->getChildByTag(tag) : nullptr;
     }
     template <class T>
     T* sceneLayerOf() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
+        return testsupport::childOfType<T>(testsupport::ClientHarness::currentScene());
     }
 
     static std::vector<Alert*> alerts(const engine::Node* parent) { return testsupport::ClientHarness::alertsOn(parent); }
     static std::string text(const Alert* alert) { return Util::a2u(alert->contentText); }
 
-    static NetVersionUpdate* prompt(const engine::Node* layer) {
-        for (engine::Node* child : layer->getChildren()) {
-            if (auto* found = dynamic_cast<NetVersionUpdate*>(child)) return found;
-        }
-        return nullptr;
-    }
+    static NetVersionUpdate* prompt(const engine::Node* layer) { return testsupport::childOfType<NetVersionUpdate>(layer); }
 
     platform::LocalJavaHost& javaHost() { return host ? *host : harness.host(); }
     std::size_t javaCalls(const std::string& name) { return javaHost().callsTo(name).size(); }
@@ -921,8 +910,7 @@ TEST_F(HelloSceneTest, TheTipRotatesFromTheStoredIndex) {
     engine::SettingsStore::getInstance()->setIntegerForKey("rues", 4);
     launch();
     auto tipText = [this] {
-        auto* tip = dynamic_cast<engine::LabelTTF*>(harness.findByTagPath({-1, HelloScene::kLogoTag, HelloScene::kTipTag}));
-        return tip ? tip->getString() : std::string();
+        return testsupport::labelText(harness.findByTagPath({-1, HelloScene::kLogoTag, HelloScene::kTipTag}));
     };
     auto* dot = harness.findByTagPath({-1, HelloScene::kLogoTag, HelloScene::kDotTag});
     ASSERT_NE(dot, nullptr);
@@ -952,10 +940,7 @@ TEST_F(HelloSceneTest, TheLogoFollowsTheRandomDraw) {
         EXPECT_EQ(HelloScene::currentLogo, logo);
         engine::Node* screen = parent->getChildByTag(HelloScene::kLogoTag);
         ASSERT_NE(screen, nullptr);
-        bool found = false;
-        for (engine::Node* child : screen->getChildren())
-            found = found || child->describe().find("gamelogo/" + std::to_string(logo) + ".png") != std::string::npos;
-        EXPECT_TRUE(found);
+        EXPECT_NE(testsupport::childContainingText(screen, "gamelogo/" + std::to_string(logo) + ".png"), nullptr);
     }
 }
 

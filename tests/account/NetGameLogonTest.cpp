@@ -280,14 +280,14 @@ TEST_F(NetGameLogonTest, TapsOnTheFramesOpenTheKeyboardUnlessALoginRuns) {
     NetGameLogon* dialog = open();
     ASSERT_NE(dialog, nullptr);
     auto& keyboard = engine::InputMethod::getInstance();
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(450, 300));
+    harness.tapAt(engine::Vec2(450, 300));
     EXPECT_EQ(keyboard.getAttachedDelegate(), dialog->accountField());
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(700, 260));
+    harness.tapAt(engine::Vec2(700, 260));
     EXPECT_EQ(keyboard.getAttachedDelegate(), dialog->passwordField());
     keyboard.close();
 
     NetDataManagement::shareDateMange()->loginInProgress = true;
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(450, 300));
+    harness.tapAt(engine::Vec2(450, 300));
     EXPECT_FALSE(keyboard.isOpen());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/TableViewCell.h"
+#include "support/NodeSearch.h"
 
 namespace accounttest {
 namespace {
@@ -46,12 +47,10 @@ protected:
     static std::string cellText(NetPassWord* page, unsigned index) {
         engine::TableViewCell* cell = page->questionTable()->cellAtIndex(index);
         if (cell == nullptr || cell->getChildren().empty()) return {};
-        auto* label = dynamic_cast<engine::LabelTTF*>(cell->getChildren().front());
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(cell->getChildren().front());
     }
     static std::string questionLabel(NetPassWord* page, int question) {
-        auto* label = dynamic_cast<engine::LabelTTF*>(page->getChildByTag(NetPassWord::kQuestionLabelTag + question));
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(page, NetPassWord::kQuestionLabelTag + question);
     }
     void choose(NetPassWord* page, int list, unsigned line) {
         ASSERT_TRUE(press(page, NetPassWord::kChoiceButtonTag + list));

@@ -11,6 +11,7 @@
 #include "support/CaseNames.h"
 #include "widgets/Alert.h"
 #include "widgets/trendsNum.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +100,10 @@ protected:
         return label ? label->getString() : std::string();
     }
     std::string centreLabel(int tag) const {
-        engine::Node* panel = machine()->getChildByTag(FruitMachine::kCentrePanelTag);
-        auto* label = dynamic_cast<engine::LabelTTF*>(panel ? panel->getChildByTag(tag) : nullptr);
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(machine()->getChildByTag(FruitMachine::kCentrePanelTag), tag);
     }
     std::string resultText() const {
-        engine::Node* panel = machine()->getChildByTag(FruitMachine::kResultPanelTag);
-        auto* label = dynamic_cast<engine::LabelTTF*>(panel ? panel->getChildByTag(FruitMachine::kResultTextTag) : nullptr);
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(machine()->getChildByTag(FruitMachine::kResultPanelTag), FruitMachine::kResultTextTag);
     }
 };
 

@@ -75,7 +75,7 @@ TEST_F(LobbyAnswers, FriendsButtonAndItsAnswer) {
 
 TEST_F(LobbyAnswers, HeadAreaAsksForTheProfileAndItsAnswerFillsTheStores) {
     NetDataManagement::shareDateMange()->selfUserId = 4711;
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(75, 440));
+    harness.tapAt(engine::Vec2(75, 440));
     const auto request = sent<Req_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO>(808);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->user_id(), 4711u);

@@ -15,6 +15,7 @@
 #include "shop/ShoppingFeelogic.h"
 #include "tournament/PlaygroundLayer.h"
 #include "widgets/Alert.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,7 @@ TEST_F(LobbyButtons, FruitMachineAndTournamentsSlideIn) {
     harness.advanceFrames(1);
     engine::Scene* tournaments = slidingIn();
     ASSERT_NE(tournaments, nullptr) << harness.dump();
-    bool found = false;
-    for (engine::Node* child : tournaments->getChildren()) found = found || dynamic_cast<PlaygroundLayer*>(child);
-    EXPECT_TRUE(found);
+    EXPECT_NE(testsupport::childOfType<PlaygroundLayer>(tournaments), nullptr);
     EXPECT_EQ(GlobalRadio::sceneFlag(), -2);
 }
 
@@ -107,7 +106,7 @@ TEST_F(LobbyButtons, ModalChildBlocksTheGuardedButtons) {
         harness.advanceFrames(2);
         ASSERT_NE(lobby(), nullptr) << "left the lobby";
     }
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(75, 440));
+    harness.tapAt(engine::Vec2(75, 440));
     harness.advanceFrames(2);
     EXPECT_TRUE(server.framesWithSub(829).empty());
     EXPECT_TRUE(server.framesWithSub(820).empty());

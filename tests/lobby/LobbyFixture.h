@@ -10,6 +10,7 @@
 #include "support/FakeGameServer.h"
 #include "support/LoggedInFixture.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <google/protobuf/message_lite.h>
 
@@ -71,8 +72,6 @@ protected:
     }
 
     std::string coinLabel() const {
-        engine::Node* bar = lobby() ? lobby()->getChildByTag(MainFaceNew::kTopBarTag) : nullptr;
-        auto* label = dynamic_cast<engine::LabelTTF*>(bar ? bar->getChildByTag(MainFaceNew::kCoinLabelTag) : nullptr);
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(testsupport::atTagPath(lobby(), {MainFaceNew::kTopBarTag, MainFaceNew::kCoinLabelTag}));
     }
 };

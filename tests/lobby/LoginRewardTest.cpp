@@ -28,7 +28,6 @@ protected:
     }
 
     // A touch at a point of the screen, through the touch dispatcher.
-    void touchAt(engine::Vec2 point) { engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point); }
     // A point on a tab picture and inside its touch rectangle (lower-left corner `corner`, the
     // picture's size), left of the VIP button (x 97 to 247), which covers the rest of the notice tab.
     engine::Vec2 tabPoint(int tabTag, engine::Vec2 corner) const {
@@ -164,18 +163,18 @@ TEST_F(LoginReward, VipOfferByIngotsSmsOrHub) {
 
 TEST_F(LoginReward, TabsSwitchByTouchAndThePopupClosesByItsButtonsAndOutside) {
     ASSERT_EQ(tips()->currentTab, NetLogonTip::FreeReward);
-    touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+    harness.tapAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
     EXPECT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
     EXPECT_EQ(tabContents(NetLogonTip::kFreeRewardTag), 0u);
     EXPECT_GT(tabContents(NetLogonTip::kDayNoticeTag), 0u);
     EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kNoticeTabTag)->describe(), "firstLogin/high.png");
     EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kFreeTabTag)->describe(), "firstLogin/normal.png");
-    touchAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
+    harness.tapAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
     EXPECT_EQ(tips()->currentTab, NetLogonTip::FreeReward);
     EXPECT_GT(tabContents(NetLogonTip::kFreeRewardTag), 0u);
     EXPECT_EQ(tabContents(NetLogonTip::kDayNoticeTag), 0u);
     EXPECT_EQ(tips()->getChildByTag(NetLogonTip::kFreeTabTag)->describe(), "firstLogin/high.png");
-    touchAt(engine::Vec2(400, 60));  // inside the panel, on nothing
+    harness.tapAt(engine::Vec2(400, 60));  // inside the panel, on nothing
     ASSERT_NE(tips(), nullptr);
 
     struct Case {
@@ -185,11 +184,11 @@ TEST_F(LoginReward, TabsSwitchByTouchAndThePopupClosesByItsButtonsAndOutside) {
     const Case cases[] = {
         {"close button", [this] { ASSERT_TRUE(tap("gameOver/close.png")); }},
         {"got it", [this] {
-             touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+             harness.tapAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
              ASSERT_TRUE(tap("我知道了"));
          }},
-        {"right of the panel", [this] { touchAt(engine::Vec2(713, 240)); }},
-        {"below the panel", [this] { touchAt(engine::Vec2(400, 44)); }},
+        {"right of the panel", [this] { harness.tapAt(engine::Vec2(713, 240)); }},
+        {"below the panel", [this] { harness.tapAt(engine::Vec2(400, 44)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +234,7 @@ TEST_F(LoginReward, DailyNoticeIsCutTo499BytesWithItsIndent) {
 // A purchase credited while the notice shows leaves the free-rewards tab unbuilt; it is built
 // again when chosen.
 TEST_F(LoginReward, ACreditWhileTheNoticeShowsRebuildsOnlyTheShownTab) {
-    touchAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
+    harness.tapAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));
     ASSERT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
     ASSERT_TRUE(answerPurchase(QZ_GOODS_2W_COINS, 25000, 0, 0));
     ASSERT_EQ(record().coin, 25000);
@@ -244,7 +243,7 @@ TEST_F(LoginReward, ACreditWhileTheNoticeShowsRebuildsOnlyTheShownTab) {
     EXPECT_GT(tabContents(NetLogonTip::kDayNoticeTag), 0u);
     EXPECT_EQ(alertText(currentScene()), "购买2万金币大礼包成功，剩余0枚元宝");
     ASSERT_TRUE(tap("确定"));
-    touchAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
+    harness.tapAt(tabPoint(NetLogonTip::kFreeTabTag, engine::Vec2(75, 260)));
     EXPECT_NE(find("成为VIP"), nullptr);
     EXPECT_EQ(tabContents(NetLogonTip::kDayNoticeTag), 0u);
 }

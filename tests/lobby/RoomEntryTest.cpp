@@ -10,10 +10,10 @@
 #include "widgets/Alert.h"
 #include "platform/Analytics.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -174,9 +174,7 @@ TEST_F(RoomEntry, QuickBuyOfferAndItsContinuation) {
     EXPECT_EQ(popup->getZOrder(), 10);
     EXPECT_EQ(Util::a2u(popup->content()), "您的金币不足以进入该房间，");
     MainFaceNew::roomEntry(lobby(), lobby(), false, 1);  // a second offer while one is open: nothing
-    EXPECT_EQ(std::count_if(lobby()->getChildren().begin(), lobby()->getChildren().end(),
-                            [](engine::Node* child) { return child->getTag() == MainFaceNew::kQuickBuyTag; }),
-              1);
+    EXPECT_EQ(testsupport::countChildren(lobby(), [](engine::Node* child) { return child->getTag() == MainFaceNew::kQuickBuyTag; }), 1u);
     record().coin = 150000;
     popup->continuation()();
     harness.advanceFrames(1);

@@ -2,6 +2,7 @@
 
 #include "core/Util.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <thread>
 
@@ -150,11 +151,9 @@ TEST_F(BSDSocketTestTest, ThirdFailedConnectOutsideAHandFreesTheObjectAndShowsOn
     handOverFrames();
     auto* alert = sceneChild(QZCallBack::kConnectionLostTag);
     ASSERT_NE(alert, nullptr);
-    std::size_t alerts = 0;
-    for (auto* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        alerts += child->getTag() == QZCallBack::kConnectionLostTag;
-    }
-    EXPECT_EQ(alerts, 1u);
+    EXPECT_EQ(testsupport::countChildren(engine::Director::getInstance()->getRunningScene(),
+                                         [](engine::Node* child) { return child->getTag() == QZCallBack::kConnectionLostTag; }),
+              1u);
 }
 
 TEST_F(BSDSocketTestTest, FailedConnectsDuringAHandStartNothing) {

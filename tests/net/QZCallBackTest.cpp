@@ -284,10 +284,7 @@ TEST_F(QZCallBackTest, AfterLoggedInElsewhereALossStartsNothing) {
     EXPECT_EQ(sceneChild(QZCallBack::kConnectionLostTag), nullptr);
     EXPECT_EQ(logins(), 0u);
 
-    Alert* kicked = nullptr;
-    for (auto* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* alert = dynamic_cast<Alert*>(child)) kicked = alert;
-    }
+    Alert* kicked = testsupport::ClientHarness::newestAlertOn(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(kicked, nullptr);
     kicked->ondropButtonSure(nullptr);
     EXPECT_FALSE(BSDSocketTest::isALongDistanceLogin.load());

@@ -120,10 +120,7 @@ protected:
     }
 
     // The running scene's child with the tag, or null.
-    engine::Node* sceneChild(int tag) const {
-        auto* running = engine::Director::getInstance()->getRunningScene();
-        return running ? running->getChildByTag(tag) : nullptr;
-    }
+    engine::Node* sceneChild(int tag) const { return harness.findByTagPath({tag}); }
 
     engine::LogCapture logs;  // also keeps the console quiet
     FakeGameServer server;

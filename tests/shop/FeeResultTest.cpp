@@ -58,10 +58,7 @@ protected:
         push.set_extension9(c.firstCharge);
         return push;
     }
-    Alert* newestAlert() {
-        const auto alerts = testsupport::ClientHarness::alertsOn(currentScene());
-        return alerts.empty() ? nullptr : alerts.back();
-    }
+    Alert* newestAlert() { return testsupport::ClientHarness::newestAlertOn(currentScene()); }
 };
 
 TEST_P(FeeResultTest, CreditsShowsAndBuys) {
@@ -119,10 +116,7 @@ protected:
         push.set_extension7("001");
         return push;
     }
-    Alert* newestAlert() {
-        const auto alerts = testsupport::ClientHarness::alertsOn(currentScene());
-        return alerts.empty() ? nullptr : alerts.back();
-    }
+    Alert* newestAlert() { return testsupport::ClientHarness::newestAlertOn(currentScene()); }
     // A table layer (tag 1001) on the running scene, with the local player seated.
     engine::Node* seatTable() {
         engine::Layer* table = engine::Layer::create();

@@ -5,6 +5,7 @@
 #include "engine/MenuItem.h"
 #include "shop/ShoppingScene.h"
 #include "widgets/MessageTip.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,10 @@ protected:
     }
     // A button of the page with this tag (rows and pawn buttons are tagged by their row).
     static engine::MenuItem* item(int tag) {
-        engine::MenuItem* found = nullptr;
-        visit(engine::Director::getInstance()->getRunningScene(), tag, found);
-        return found;
-    }
-    static void visit(engine::Node* node, int tag, engine::MenuItem*& found) {
-        if (node == nullptr || found) return;
-        auto* candidate = dynamic_cast<engine::MenuItem*>(node);
-        if (candidate && node->getTag() == tag && node->isVisible()) {
-            found = candidate;
-            return;
-        }
-        for (engine::Node* child : node->getChildren()) visit(child, tag, found);
+        return dynamic_cast<engine::MenuItem*>(
+            testsupport::findNode(engine::Director::getInstance()->getRunningScene(), [tag](engine::Node* node) {
+                return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == tag && node->isVisible();
+            }));
     }
     std::size_t sms() { return harness.host().callsTo("FeeTypeHuafei").size(); }
 };

@@ -1,6 +1,7 @@
 #include "ShopPageFixture.h"
 
 #include "engine/MenuItem.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST_F(PawnTab, RowsShowCountsAndPricesByVipLevel) {
     EXPECT_NE(harness.findByText("4.00W"), nullptr);   // the car's gift price
     EXPECT_NE(harness.findByText("2.60W"), nullptr);   // its pawn price at level 3
     EXPECT_NE(harness.findByText("10000"), nullptr);   // the house's gift price
-    EXPECT_EQ(labelText(pawnRow(1), NewShopScene::kCountTag), "1");
+    EXPECT_EQ(testsupport::labelText(pawnRow(1), NewShopScene::kCountTag), "1");
     EXPECT_TRUE(pawnButton(1)->isEnabled());
     EXPECT_FALSE(pawnButton(2)->isEnabled());  // no house
 }
@@ -64,8 +65,8 @@ TEST_F(PawnTab, SellingTheLastCar) {
     sold.set_goods_id(QZ_GIFT_TYPE_CAR);
     sold.set_value(20000);
     ASSERT_TRUE(push(402, sold));
-    EXPECT_EQ(labelText(runningPage(), NewShopScene::kCoinLabelTag), " 21000");
-    EXPECT_EQ(labelText(pawnRow(1), NewShopScene::kCountTag), "0");
+    EXPECT_EQ(testsupport::labelText(runningPage(), NewShopScene::kCoinLabelTag), " 21000");
+    EXPECT_EQ(testsupport::labelText(pawnRow(1), NewShopScene::kCountTag), "0");
     EXPECT_FALSE(pawnButton(1)->isEnabled());
 }
 

@@ -13,6 +13,7 @@
 #include "shop/ChargeZhifubao.h"
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ protected:
     }
     // The dialog's text fields in the order they were made: card, password, amount (and type).
     static std::vector<CursorTextField*> fields(ChargeDialog* dialog) {
-        std::vector<CursorTextField*> found;
-        Widget* panel = Widget::seekWidgetByName(dialog, "buttom");
-        for (engine::Node* child : panel ? panel->getChildren() : std::vector<engine::Node*>{}) {
-            if (auto* field = dynamic_cast<CursorTextField*>(child)) found.push_back(field);
-        }
-        return found;
+        return testsupport::childrenOfType<CursorTextField>(Widget::seekWidgetByName(dialog, "buttom"));
     }
     static CursorTextField* amountField(ChargeDialog* dialog, const DialogSpec& spec) {
         return fields(dialog)[spec.card ? 2 : 0];

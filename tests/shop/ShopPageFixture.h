@@ -42,10 +42,6 @@ protected:
         engine::Node* menu = item ? item->getChildByTag(menuTag) : nullptr;
         return menu ? menu->getChildByTag(tag) : nullptr;
     }
-    static std::string labelText(engine::Node* parent, int tag) {
-        auto* label = parent ? dynamic_cast<engine::LabelTTF*>(parent->getChildByTag(tag)) : nullptr;
-        return label ? label->getString() : std::string();
-    }
     // A touch from one point to another (design coordinates), through the dispatcher.
     void drag(engine::Vec2 from, engine::Vec2 to) {
         engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();

@@ -7,6 +7,7 @@
 #include "shop/ChargeFirst.h"
 #include "shop/ShopRows.h"
 #include "widgets/Alert.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ TEST_F(ShopPage, BuyingVip3WithIngotsSendsTheRequestAndRebuildsTheRows) {
     EXPECT_EQ(alertText(currentScene()), "快速购买vip3成功，剩余0枚元宝");
     for (int i : {0, 1, 2}) {
         EXPECT_EQ(NewShopScene::getlistQueue()[static_cast<std::size_t>(i)].vipOffer, false) << i;
-        EXPECT_NE(labelText(row(i), 37).find("万金币大礼包"), std::string::npos) << i;
+        EXPECT_NE(testsupport::labelText(row(i), 37).find("万金币大礼包"), std::string::npos) << i;
     }
-    EXPECT_EQ(labelText(row(4), 37), "VIP4");
+    EXPECT_EQ(testsupport::labelText(row(4), 37), "VIP4");
     engine::Node* header = runningPage()->getChildByTag(NewShopScene::kHeaderTag);
     ASSERT_NE(header, nullptr);
     auto* badge = dynamic_cast<engine::Sprite*>(header->getChildByTag(NewShopScene::kBadgeTag));
@@ -192,14 +193,14 @@ TEST_F(ShopPage, RefreshOnlyWhileTheShopRuns) {
     ASSERT_NE(openShop(0), nullptr);
     record().ingot = 44;
     NewShopScene::updateUi();
-    EXPECT_EQ(labelText(runningPage(), NewShopScene::kIngotLabelTag), " 44");
+    EXPECT_EQ(testsupport::labelText(runningPage(), NewShopScene::kIngotLabelTag), " 44");
     NewShopScene::EntryChargeScene();
     framesUntil([this] { return sceneLayerOf<ChargeFirst>() != nullptr; }, 10);
     record().ingot = 45;
     NewShopScene::updateUi();  // the hub runs: nothing
     engine::Director::getInstance()->popScene();
     framesUntil([] { return runningPage() != nullptr; }, 10);
-    EXPECT_EQ(labelText(runningPage(), NewShopScene::kIngotLabelTag), " 44");
+    EXPECT_EQ(testsupport::labelText(runningPage(), NewShopScene::kIngotLabelTag), " 44");
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ TEST_F(TableRecharge, FailedRechargesEmbedOneHubWhoseChannelsWorkOverTheTable) {
     for (int failure = 0; failure < 2; ++failure) {
         SCOPED_TRACE(failure);
         push({failedSkyRecharge()});
-        const auto alerts = testsupport::ClientHarness::alertsOn(currentScene());
-        ASSERT_FALSE(alerts.empty());
-        ASSERT_EQ(alerts.back()->getTag(), 1);
-        alerts.back()->ondropButtonSure(nullptr);
+        Alert* alert = testsupport::ClientHarness::newestAlertOn(currentScene());
+        ASSERT_NE(alert, nullptr);
+        ASSERT_EQ(alert->getTag(), 1);
+        alert->ondropButtonSure(nullptr);
         harness.advanceFrames(1);
         ASSERT_EQ(embeddedOn(game).size(), 1u);
     }

@@ -12,6 +12,7 @@
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,6 @@ protected:
         line.set_type(static_cast<std::uint32_t>(type));
         line.set_extrend2(text);
         return push(27, 106, line);
-    }
-
-    static std::vector<std::string> labelsUnder(engine::Node* node) {
-        std::vector<std::string> texts;
-        if (node == nullptr) return texts;
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
-            for (const std::string& text : labelsUnder(child)) texts.push_back(text);
-        }
-        return texts;
     }
 
     static engine::Color3B firstLabelColour(engine::Node* node) {
@@ -101,7 +92,7 @@ TEST_F(Broadcast, HornLineFromTheIconIsSentSpendsAHornAndIsShownAtTheNextTick) {
     EXPECT_FALSE(second.has_type());
 
     EXPECT_EQ(store()->hornCount, 2);
-    EXPECT_EQ(labelText(panel(GlobalRadio::kIconTag)->getChildByTag(GlobalRadio::kBadgeTag)->getChildByTag(GlobalRadio::kCountTag)), "2");
+    EXPECT_EQ(testsupport::labelText(panel(GlobalRadio::kIconTag)->getChildByTag(GlobalRadio::kBadgeTag)->getChildByTag(GlobalRadio::kCountTag)), "2");
     EXPECT_EQ(field(), nullptr);
     EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 0);
     ASSERT_FALSE(GlobalRadio::getRadioQueue().empty());
@@ -109,7 +100,7 @@ TEST_F(Broadcast, HornLineFromTheIconIsSentSpendsAHornAndIsShownAtTheNextTick) {
 
     harness.advanceSeconds(3.1);
     // 29 characters with the nickname: the first 24 and an ellipsis.
-    EXPECT_EQ(labelText(panel(GlobalRadio::kTickerLabelTag)), "玩家:今天谁来一起打牌啊今天谁来一起打牌啊今天谁…");
+    EXPECT_EQ(testsupport::labelText(panel(GlobalRadio::kTickerLabelTag)), "玩家:今天谁来一起打牌啊今天谁来一起打牌啊今天谁…");
 }
 
 TEST_F(Broadcast, TypedLinesAreCutRefusedOrSentAsTheyMust) {
@@ -237,7 +228,7 @@ TEST_F(Broadcast, HistoryOverTheFieldAndTheIconStatesFollow) {
     // A tap elsewhere closes the history and does nothing else.
     harness.tap(panel(GlobalRadio::kArrowTag));
     ASSERT_NE(panel(GlobalRadio::kHistoryTag), nullptr);
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(400, 40));
+    harness.tapAt(engine::Vec2(400, 40));
     EXPECT_EQ(panel(GlobalRadio::kHistoryTag), nullptr);
     EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 0);
     EXPECT_NE(lobby(), nullptr);
@@ -248,7 +239,7 @@ TEST_F(Broadcast, ALongChineseLineFillsTwoHistoryLabels) {
     for (int i = 0; i < 60; ++i) sixty += "中";
     ASSERT_TRUE(pushLine(1, Util::u2a(sixty)));
     harness.tap(panel(GlobalRadio::kArrowTag));
-    const std::vector<std::string> texts = labelsUnder(panel(GlobalRadio::kHistoryTag));
+    const std::vector<std::string> texts = testsupport::labelTextsUnder(panel(GlobalRadio::kHistoryTag));
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0] + texts[1], sixty.substr(0, 168));
     EXPECT_FALSE(texts[1].empty());

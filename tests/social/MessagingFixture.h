@@ -57,11 +57,6 @@ protected:
         return layer ? layer->getChildByTag(tag) : nullptr;
     }
 
-    static std::string labelText(const engine::Node* node) {
-        auto* label = dynamic_cast<const engine::LabelTTF*>(node);
-        return label ? label->getString() : std::string();
-    }
-
     // The text the toast on the running scene shows now.
     std::string toast() const {
         auto* tip = sceneLayerOf<MessageTip>();

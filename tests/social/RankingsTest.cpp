@@ -7,6 +7,7 @@
 #include "table/Loading.h"
 #include "tournament/PlaygroundLayer.h"
 #include "ted.pb.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
     static engine::Node* strip(NetRank* rank) {
         return rank->getChildByTag(NetRank::kHeaderTag)->getChildByTag(NetRank::kStripTag);
     }
-    static std::string stripText(NetRank* rank, int tag) { return labelText(strip(rank)->getChildByTag(tag)); }
+    static std::string stripText(NetRank* rank, int tag) { return testsupport::labelText(strip(rank)->getChildByTag(tag)); }
 };
 
 TEST_F(Rankings, EveryTabPairAsksForItsOwnListAndWaitsForIt) {
@@ -59,7 +60,7 @@ TEST_F(Rankings, EveryTabPairAsksForItsOwnListAndWaitsForIt) {
     champions.set_user_champion_num(2);
     ASSERT_TRUE(answer(819, champions));
     EXPECT_EQ(rank->getChildByTag(NetRank::kSpinnerTag), nullptr);
-    EXPECT_EQ(labelText(rank->getChildByTag(NetRank::kHintTag)), "(获得冠军的总次数)");
+    EXPECT_EQ(testsupport::labelText(rank->getChildByTag(NetRank::kHintTag)), "(获得冠军的总次数)");
 }
 
 TEST_F(Rankings, PlacesValuesAndRows) {
@@ -132,7 +133,7 @@ TEST_F(Rankings, TheLastOfTwentyFiveRowsCanBeScrolledTo) {
     for (int step = 0; step < 30; ++step) touches->touchMoved(3, 400, viewY -= 50);
     touches->touchEnded(3, 400, viewY);
     const engine::Node* last = container->getChildren().back();
-    EXPECT_EQ(labelText(last->getChildren().at(1)), "玩家25");
+    EXPECT_EQ(testsupport::labelText(last->getChildren().at(1)), "玩家25");
     EXPECT_GE(worldY(last), view.getMinY());
     EXPECT_LE(worldY(last) + 60, view.getMaxY());
 }

@@ -9,6 +9,7 @@
 #include "engine/TableViewCell.h"
 #include "social/NetTask.h"
 #include "core/Util.h"
+#include "support/NodeSearch.h"
 #include "support/ServerAnswers.h"
 
 #include <algorithm>
@@ -64,13 +65,7 @@ protected:
         return menu && !menu->getChildren().empty() ? dynamic_cast<engine::MenuItem*>(menu->getChildren().front()) : nullptr;
     }
 
-    std::string rowCaption(int row) const {
-        engine::MenuItem* button = rowButton(row);
-        if (button == nullptr) return {};
-        for (engine::Node* child : button->getChildren())
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) return label->getString();
-        return {};
-    }
+    std::string rowCaption(int row) const { return testsupport::firstLabelText(rowButton(row)); }
 
     bool tapRow(int row) { return harness.tap(rowButton(row)); }
 };

@@ -13,6 +13,7 @@
 #include "social/NetOfflineNews.h"
 #include "social/UserInfoUI.h"
 #include "support/ClientHarness.h"
+#include "support/NodeSearch.h"
 #include "widgets/ALertCustom.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> labelsUnder(const engine::Node* node) {
-    std::vector<std::string> texts;
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
-        for (const std::string& text : labelsUnder(child)) texts.push_back(text);
-    }
-    return texts;
-}
 
 class UnwiredPages : public ::testing::Test {
 protected:
@@ -72,7 +64,7 @@ TEST_F(UnwiredPages, PlayerCardShowsTheRecordAndLeavesOnATap) {
     ASSERT_NE(card, nullptr);
     scene->addChild(card.get());
     harness.advanceFrames(1);
-    const std::vector<std::string> texts = labelsUnder(card.get());
+    const std::vector<std::string> texts = testsupport::labelTextsUnder(card.get());
     for (const char* text : {"昵称:阿强", "金币:12,345", "战绩:3胜　/1负　", "胜率:75%"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
@@ -112,7 +104,7 @@ TEST_F(UnwiredPages, WeddingOverlayBurstsSharesAndLeaves) {
     engine::RefPtr<MarryAnimation> second(MarryAnimation::create());
     scene->addChild(second.get());
     harness.advanceFrames(1);
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(10, 10));
+    harness.tapAt(engine::Vec2(10, 10));
     EXPECT_EQ(second->getParent(), nullptr);
 }
 
@@ -142,9 +134,7 @@ TEST_F(UnwiredPages, OfflinePageKeepsRepliesAcrossFoldsAndPreparesThemCut) {
     page->preparedReply.clear();
     page->reply(replyButton, 0);
     EXPECT_TRUE(page->preparedReply.empty());
-    bool dialog = false;
-    for (engine::Node* child : page->getChildren()) dialog = dialog || dynamic_cast<ALertCustom*>(child) != nullptr;
-    EXPECT_TRUE(dialog);
+    EXPECT_NE(testsupport::childOfType<ALertCustom>(page), nullptr);
 }
 
 TEST_F(UnwiredPages, OfflinePageDecodesAnOfflineMessageAndDropsIt) {

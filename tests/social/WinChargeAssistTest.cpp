@@ -6,6 +6,7 @@
 #include "lobby/NetLogonTip.h"
 #include "lobby/WinChargeAssist.h"
 #include "support/CaseNames.h"
+#include "support/NodeSearch.h"
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/PullDownBar.h"
@@ -52,17 +53,8 @@ protected:
     }
     // "前往", "领奖", "已完成" or empty: what the row shows at its right.
     std::string rowShows(int n) const {
-        if (engine::Node* button = rowButton(n)) {
-            for (engine::Node* child : button->getChildren()) {
-                if (auto* caption = dynamic_cast<engine::LabelTTF*>(child)) return caption->getString();
-            }
-        }
-        if (row(n) == nullptr) return {};
-        for (engine::Node* child : row(n)->getChildren()) {
-            auto* text = dynamic_cast<engine::LabelTTF*>(child);
-            if (text && text->getString() == "已完成") return text->getString();
-        }
-        return {};
+        if (auto* caption = testsupport::childOfType<engine::LabelTTF>(rowButton(n))) return caption->getString();
+        return testsupport::childLabel(row(n), "已完成") ? "已完成" : "";
     }
     // The row's button as the menu would fire it.
     bool press(int n) {
@@ -86,8 +78,7 @@ protected:
         return server.send(testsupport::FakeGameServer::frame(821, 100, body)) && deliver(1);
     }
     std::string countLabel() const {
-        auto* label = dynamic_cast<engine::LabelTTF*>(page()->getChildByTag(WinChargeAssist::kCountLabelTag));
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(page(), WinChargeAssist::kCountLabelTag);
     }
 };
 

@@ -19,8 +19,10 @@
 #include "engine/TextFieldTTF.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Transition.h"
 #include "engine/TreeDump.h"
 #include "platform/WorkerClock.h"
+#include "support/NodeSearch.h"
 #include "support/ProcessState.h"
 
 namespace testsupport {
@@ -40,14 +42,6 @@ void resetEngineServices() {
     engine::CredentialStore::resetInstance();
     engine::AudioEngine::resetInstance();
     engine::FileUtils::resetInstance();
-}
-
-engine::Node* findText(engine::Node* node, const std::string& text) {
-    if (!node) return nullptr;
-    if (node->describe().find(text) != std::string::npos) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findText(child, text)) return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -102,17 +96,18 @@ void ClientHarness::advanceSeconds(double seconds) {
     advanceFrames(static_cast<int>(std::ceil(seconds / director().getAnimationInterval() - 1e-9)));
 }
 
+engine::Scene* ClientHarness::currentScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+    return scene;
+}
+
 engine::Node* ClientHarness::findByTagPath(std::initializer_list<int> tags) const {
-    engine::Node* node = engine::Director::getInstance()->getRunningScene();
-    for (int tag : tags) {
-        if (!node) return nullptr;
-        node = node->getChildByTag(tag);
-    }
-    return node;
+    return atTagPath(engine::Director::getInstance()->getRunningScene(), std::vector<int>(tags));
 }
 
 engine::Node* ClientHarness::findByText(const std::string& text) const {
-    return findText(engine::Director::getInstance()->getRunningScene(), text);
+    return containingText(engine::Director::getInstance()->getRunningScene(), text);
 }
 
 std::string ClientHarness::dump() const {
@@ -124,9 +119,11 @@ bool ClientHarness::tap(const engine::Node* node) {
     if (!node) return false;
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    director().getTouchDispatcher()->simulateTap(centre);
+    tapAt(centre);
     return true;
 }
+
+void ClientHarness::tapAt(engine::Vec2 point) { engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point); }
 
 void ClientHarness::pressBack() { director().getKeypadDispatcher()->dispatchBackClicked(); }
 
@@ -137,13 +134,11 @@ void ClientHarness::type(engine::TextFieldTTF* field, const std::string& text, b
     if (!keepOpen) keyboard.close();
 }
 
-std::vector<Alert*> ClientHarness::alertsOn(const engine::Node* parent) {
-    std::vector<Alert*> found;
-    if (!parent) return found;
-    for (engine::Node* child : parent->getChildren()) {
-        if (auto* alert = dynamic_cast<Alert*>(child)) found.push_back(alert);
-    }
-    return found;
+std::vector<Alert*> ClientHarness::alertsOn(const engine::Node* parent) { return childrenOfType<Alert>(parent); }
+
+Alert* ClientHarness::newestAlertOn(const engine::Node* parent) {
+    const std::vector<Alert*> found = alertsOn(parent);
+    return found.empty() ? nullptr : found.back();
 }
 
 }  // namespace testsupport

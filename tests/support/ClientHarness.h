@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "platform/Analytics.h"
 #include "platform/LocalJavaHost.h"
 #include "platform/VirtualClock.h"
@@ -53,6 +54,8 @@ public:
     // Whole frames until at least `seconds` of engine time have passed.
     void advanceSeconds(double seconds);
 
+    // The running scene (the incoming one during a transition).
+    static engine::Scene* currentScene();
     // From the running scene down through the children with these tags; null when one is missing.
     engine::Node* findByTagPath(std::initializer_list<int> tags) const;
     // The first node, depth first from the running scene, whose own description contains `text`
@@ -62,6 +65,8 @@ public:
 
     // A tap at the centre of the node's content, through the touch dispatcher. False for null.
     bool tap(const engine::Node* node);
+    // A tap at a point in design coordinates, through the touch dispatcher.
+    static void tapAt(engine::Vec2 point);
     void pressBack();
     // Types into the field as the player would, through the input-method stand-in: the keyboard
     // opens on the field, the text is inserted, and the keyboard closes unless `keepOpen`.
@@ -69,6 +74,8 @@ public:
 
     // The alerts among the direct children of `parent` (null: none), oldest first.
     static std::vector<Alert*> alertsOn(const engine::Node* parent);
+    // The newest of them; null when there is none.
+    static Alert* newestAlertOn(const engine::Node* parent);
 
     std::vector<platform::Analytics::Record> analytics() const { return platform::Analytics::records(); }
 

@@ -8,7 +8,6 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
-#include "engine/Transition.h"
 #include "lobby/MainFaceNew.h"
 #include "net/TreatyAnalysis.h"
 #include "support/ProcessState.h"
@@ -85,29 +84,16 @@ bool LoggedInFixture::deliver(std::size_t count) {
     return true;
 }
 
-engine::Scene* LoggedInFixture::currentScene() const {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
-    return scene;
-}
+engine::Scene* LoggedInFixture::currentScene() const { return ClientHarness::currentScene(); }
 
 engine::Node* LoggedInFixture::sceneLayer(int tag) const {
     engine::Scene* scene = currentScene();
     return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
-engine::Node* LoggedInFixture::findSceneChild(const std::function<bool(engine::Node*)>& matches) const {
-    engine::Scene* scene = currentScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren()) {
-        if (matches(child)) return child;
-    }
-    return nullptr;
-}
-
 std::string LoggedInFixture::alertText(const engine::Node* parent) {
-    const auto found = ClientHarness::alertsOn(parent);
-    return found.empty() ? std::string() : Util::a2u(found.back()->contentText);
+    const Alert* newest = ClientHarness::newestAlertOn(parent);
+    return newest ? Util::a2u(newest->contentText) : std::string();
 }
 
 std::size_t LoggedInFixture::logCount(std::string_view fragment) const {

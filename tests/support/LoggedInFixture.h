@@ -4,6 +4,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeHttpServer.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     engine::Node* sceneLayer(int tag) const;
     template <class T>
     T* sceneLayerOf() const {
-        return dynamic_cast<T*>(findSceneChild([](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; }));
+        return childOfType<T>(currentScene());
     }
 
     // The UTF-8 text of the newest alert on `parent`; empty when there is none.
@@ -75,9 +76,6 @@ protected:
     FakeHttpServer http;
     FakeGameServer server;
     ClientHarness harness;
-
-private:
-    engine::Node* findSceneChild(const std::function<bool(engine::Node*)>& matches) const;
 };
 
 }  // namespace testsupport

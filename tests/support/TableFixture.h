@@ -10,6 +10,7 @@
 #include "net/TreatyAnalysis.h"
 #include "support/CardNotation.h"
 #include "support/LoggedInFixture.h"
+#include "support/NodeSearch.h"
 #include "table/GameRunning.h"
 #include "table/Loading.h"
 #include "widgets/MessageTip.h"
@@ -184,6 +185,11 @@ protected:
     }
 
     GameRunning* table() const { return dynamic_cast<GameRunning*>(sceneLayer(GameRunning::kTag)); }
+    // The first node of type T on the table, depth first.
+    template <class T>
+    T* onTable() const {
+        return findOfType<T>(table());
+    }
     static gameData* game() { return gameData::sharedGameData(); }
     static playerInfo* own() { return gameData::sharedGameData()->ownPlayer; }
     static playerInfo* seatAt(int view) {
@@ -257,7 +263,6 @@ protected:
         touches->touchMoved(9, b.x, b.y);
         touches->touchEnded(9, b.x, b.y);
     }
-    static void tapAt(engine::Vec2 point) { engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point); }
 
     // A child of the table's menu `menuTag` with `itemTag`; null when either is missing.
     engine::Node* tableItem(int menuTag, int itemTag) const {

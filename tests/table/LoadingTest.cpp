@@ -17,13 +17,6 @@ using testsupport::TableFixture;
 
 namespace {
 
-Loading* loadingLayer(engine::Scene* scene) {
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<Loading*>(child)) return layer;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ protected:
         startLoading();
         ASSERT_TRUE(framesUntil([this] { return logCount("Req_S_PDK_HOME_USERDOWN") > 0; })) << harness.dump();
         ASSERT_TRUE(testsupport::eventually([this] { return server.framesWithSub(519).size() == 1; }));
-        ASSERT_TRUE(framesUntil([this] { return loadingLayer(currentScene()) != nullptr; }));
+        ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<Loading>() != nullptr; }));
     }
 };
 
@@ -66,9 +59,9 @@ TEST_F(LoadingTest, RefusalsAlertAndStopTheResends) {
         const std::size_t before = server.framesWithSub(519).size();
         startLoading();
         ASSERT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, before + 1));
-        ASSERT_TRUE(framesUntil([this] { return loadingLayer(currentScene()) != nullptr; }));
+        ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<Loading>() != nullptr; }));
         push({FakeGameServer::frame(sub, 102)});
-        Loading* loading = loadingLayer(currentScene());
+        Loading* loading = sceneLayerOf<Loading>();
         ASSERT_NE(loading, nullptr);
         EXPECT_EQ(alertText(loading), text);
         harness.advanceSeconds(21);
@@ -82,7 +75,7 @@ TEST_F(LoadingTest, RefusalsAlertAndStopTheResends) {
 TEST_F(LoadingTest, TheUnlistedRefusalIsIgnored) {
     untilSitDown();
     push({FakeGameServer::frame(10005, 102)});
-    EXPECT_TRUE(ClientHarness::alertsOn(loadingLayer(currentScene())).empty());
+    EXPECT_TRUE(ClientHarness::alertsOn(sceneLayerOf<Loading>()).empty());
     harness.advanceSeconds(19.5);
     EXPECT_TRUE(sentWithin<Req_S_PDK_HOME_USERDOWN>(519, 2, 1.5));
 }
@@ -167,7 +160,7 @@ TEST_F(LoadingTest, AFailedPreloadStillCounts) {
     files->setResourceRoot(packaged);
     ASSERT_TRUE(sitDown) << harness.dump();
     EXPECT_EQ(logCount(std::string("texture: cannot load ") + kMissing), 1u);
-    Loading* loading = loadingLayer(currentScene());
+    Loading* loading = sceneLayerOf<Loading>();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->loadCount(), 11);
 }

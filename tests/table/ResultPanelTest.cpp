@@ -2,6 +2,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "support/CaseNames.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 #include "tournament/PlaygroundManage.h"
@@ -19,12 +20,7 @@ const char* const kOwnHand = "3 4 5 5 6 7 8 8 9 9 10 J Q A A 2";
 engine::Node* panelSprite(GameOverLayer* panel) { return panel->getChildByTag(GameOverLayer::kPanelTag); }
 
 // The rows' box on the panel sprite.
-engine::Node* rowsBox(GameOverLayer* panel) {
-    for (engine::Node* child : panelSprite(panel)->getChildren()) {
-        if (dynamic_cast<engine::LayerColor*>(child)) return child;
-    }
-    return nullptr;
-}
+engine::Node* rowsBox(GameOverLayer* panel) { return testsupport::childOfType<engine::LayerColor>(panelSprite(panel)); }
 
 // The children of the rows' box on row `row` (0-2), left to right.
 std::vector<engine::Node*> rowCells(GameOverLayer* panel, int row) {
@@ -34,13 +30,6 @@ std::vector<engine::Node*> rowCells(GameOverLayer* panel, int row) {
     }
     std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->getPositionX() < b->getPositionX(); });
     return cells;
-}
-
-bool hasDescendant(const engine::Node* node, const std::string& description) {
-    for (const engine::Node* child : node->getChildren()) {
-        if (child->describe() == description || hasDescendant(child, description)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -105,20 +94,20 @@ TEST_F(ResultPanelTest, RowsShowCardsAmountsAndSigns) {
     auto* amount = dynamic_cast<trendsNum*>(own[2]);
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->getTexture()->getFileName(), "gameOver/num1.png");
-    EXPECT_TRUE(hasDescendant(amount, "gameOver/jia.png"));
+    EXPECT_NE(testsupport::withText(amount, "gameOver/jia.png"), nullptr);
     EXPECT_EQ(amount->describe(), "0");
 
     auto* loss = dynamic_cast<trendsNum*>(rowCells(panel, 2).at(2));
     ASSERT_NE(loss, nullptr);
     EXPECT_EQ(loss->getTexture()->getFileName(), "gameOver/num2.png");
-    EXPECT_TRUE(hasDescendant(loss, "gameOver/jian.png"));
+    EXPECT_NE(testsupport::withText(loss, "gameOver/jian.png"), nullptr);
     EXPECT_NE(rowCells(panel, 2).at(0)->getColor(), (engine::Color3B{255, 243, 1}));
     harness.advanceSeconds(8);
     EXPECT_EQ(loss->describe(), "100") << "counted up to the loss";
 
-    EXPECT_TRUE(hasDescendant(panelSprite(panel), "gameOver/odds.png"));
-    EXPECT_TRUE(hasDescendant(panelSprite(panel), "noDouble.png"));
-    EXPECT_TRUE(hasDescendant(panelSprite(panel), "gameOver/lost.png"));
+    EXPECT_NE(testsupport::withText(panelSprite(panel), "gameOver/odds.png"), nullptr);
+    EXPECT_NE(testsupport::withText(panelSprite(panel), "noDouble.png"), nullptr);
+    EXPECT_NE(testsupport::withText(panelSprite(panel), "gameOver/lost.png"), nullptr);
     EXPECT_NE(harness.findByText("再来一局"), nullptr);
     EXPECT_NE(harness.findByText("金币"), nullptr);
 }
@@ -149,7 +138,7 @@ TEST_F(ResultPanelTest, TournamentLayout) {
     EXPECT_FLOAT_EQ(share->getParent()->getPositionX(), panelSprite(panel)->getContentSize().width / 2);
     EXPECT_NE(harness.findByText("分数"), nullptr);
     EXPECT_EQ(harness.findByText("金币"), nullptr);
-    EXPECT_FALSE(hasDescendant(panelSprite(panel), "gameOver/odds.png"));
+    EXPECT_EQ(testsupport::withText(panelSprite(panel), "gameOver/odds.png"), nullptr);
 }
 
 struct ShareCase {

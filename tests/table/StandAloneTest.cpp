@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 #include "table/CardRules.h"
@@ -99,12 +100,7 @@ protected:
 
     // The labels showing `text` on the seat's panel.
     static engine::LabelTTF* paymentLabel(const playerInfo* seat, const std::string& text) {
-        if (!seat->seatNode) return nullptr;
-        for (engine::Node* child : seat->seatNode->getChildren()) {
-            auto* label = dynamic_cast<engine::LabelTTF*>(child);
-            if (label && label->getString() == text) return label;
-        }
-        return nullptr;
+        return testsupport::childLabel(seat->seatNode, text);
     }
 };
 

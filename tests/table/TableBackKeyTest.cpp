@@ -1,20 +1,16 @@
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/ExitLevel.h"
 #include "widgets/Alert.h"
 
 using testsupport::ClientHarness;
 using testsupport::TableFixture;
+using testsupport::childOfType;
 
 namespace {
 
 const char* const kOwnHand = "3 4 5 5 6 7 8 8 9 9 10 J Q A A 2";
 
-bool hasLeavePrompt(const engine::Node* table) {
-    for (engine::Node* child : table->getChildren()) {
-        if (dynamic_cast<ExitLevel*>(child)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -31,11 +27,11 @@ TEST_P(BackKeyInAHandTest, OpensTheLeavePrompt) {
     if (state == g_s_play) push({handStartFrame(1, 0)});
     ASSERT_EQ(game()->gameState.load(), state);
     harness.pressBack();
-    ASSERT_TRUE(hasLeavePrompt(table()));
+    ASSERT_NE(childOfType<ExitLevel>(table()), nullptr);
     EXPECT_TRUE(ClientHarness::alertsOn(table()).empty()) << "no stand-up question in a hand";
     harness.pressBack();
     harness.advanceFrames(1);
-    EXPECT_FALSE(hasLeavePrompt(table()));
+    EXPECT_EQ(childOfType<ExitLevel>(table()), nullptr);
     harness.advanceFrames(3);
     EXPECT_TRUE(server.framesWithSub(520).empty());
 }
@@ -55,7 +51,7 @@ TEST_F(TableFixture, BackInATournamentPrepareRefuses) {
     harness.advanceFrames(3);
     EXPECT_TRUE(ClientHarness::alertsOn(table()).empty());
     EXPECT_TRUE(server.framesWithSub(520).empty());
-    EXPECT_FALSE(hasLeavePrompt(table()));
+    EXPECT_EQ(childOfType<ExitLevel>(table()), nullptr);
     EXPECT_NE(table(), nullptr);
 }
 
@@ -67,9 +63,9 @@ TEST_F(TableFixture, BackDuringAHandClosesTheSettingsFirst) {
     ASSERT_NE(table()->getChildByTag(GameRunning::kSettings), nullptr);
     harness.pressBack();
     EXPECT_EQ(table()->getChildByTag(GameRunning::kSettings), nullptr);
-    EXPECT_FALSE(hasLeavePrompt(table()));
+    EXPECT_EQ(childOfType<ExitLevel>(table()), nullptr);
     harness.pressBack();
-    EXPECT_TRUE(hasLeavePrompt(table()));
+    EXPECT_NE(childOfType<ExitLevel>(table()), nullptr);
 }
 
 // The stand-up answers of tag 4 need an own seat: without one nothing is sent.

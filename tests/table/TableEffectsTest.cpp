@@ -7,6 +7,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "shop/QuickBuyLayer.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/Bankruptcy.h"
 #include "table/GameInTask.h"
@@ -16,32 +17,17 @@
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 
-#include <functional>
 
 using testsupport::FakeGameServer;
 using testsupport::TableFixture;
+using testsupport::findNode;
+using testsupport::withText;
 
 namespace {
 
 const char* const kOwnHand = "3 4 5 5 6 7 8 8 9 9 10 J Q A A 2";
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
-// The first node under `root` (depth first) for which `matches` holds.
-engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& matches) {
-    if (!root) return nullptr;
-    if (matches(root)) return root;
-    for (engine::Node* child : root->getChildren()) {
-        if (engine::Node* found = findNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-engine::Node* spriteOf(engine::Node* root, const std::string& image) {
-    return findNode(root, [&](engine::Node* node) { return node->describe() == image; });
-}
-
-
 
 }  // namespace
 
@@ -102,11 +88,7 @@ protected:
     }
     GameInTask* openTasks() {
         table()->pressButton(GameRunning::kTaskButton);
-        return dynamic_cast<GameInTask*>(findNode(table(), [](engine::Node* n) { return dynamic_cast<GameInTask*>(n); }));
-    }
-    template <class T>
-    T* onTable() const {
-        return dynamic_cast<T*>(findNode(table(), [](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
+        return onTable<GameInTask>();
     }
     // The coin shower ends by itself; the alert it leaves on the table.
     std::string alertAfterShower() {
@@ -123,7 +105,7 @@ TEST_F(TableEffectsTest, ABombOfAnotherSeatAndItsPayments) {
     engine::AudioEngine::getInstance()->clearCalls();
     const engine::Vec2 start = table()->getPosition();
     push({playFrame({1, cards::hand("K K K K"), 12, 1, 0, 1, {}})});
-    EXPECT_NE(spriteOf(table(), "Effects/bomb/bomb_1.png"), nullptr);
+    EXPECT_NE(withText(table(), "Effects/bomb/bomb_1.png"), nullptr);
     EXPECT_EQ(effectsPlayed("zadan.ogg"), 1u);
     EXPECT_EQ(effectsPlayed("public/bomb.ogg"), 1u);
     harness.advanceSeconds(0.3);
@@ -135,7 +117,7 @@ TEST_F(TableEffectsTest, ABombOfAnotherSeatAndItsPayments) {
     EXPECT_TRUE(moved) << "the table shakes";
     harness.advanceSeconds(1.5);
     EXPECT_EQ(table()->getPosition(), start) << "and ends where it started";
-    EXPECT_EQ(spriteOf(table(), "Effects/bomb/bomb_1.png"), nullptr) << "the banner removes itself";
+    EXPECT_EQ(withText(table(), "Effects/bomb/bomb_1.png"), nullptr) << "the banner removes itself";
 
     const int ownCoins = own()->coins;
     const int rightCoins = seatAt(1)->coins;
@@ -227,16 +209,16 @@ TEST_F(TableEffectsTest, GiftAnswers) {
     EXPECT_EQ(own()->coins, coins - 300);
     EXPECT_EQ(record().coin, coins - 300);
     EXPECT_EQ(seatAt(1)->giftNum[QZ_GIFT_TYPE_CAR], 1);
-    engine::Node* ring = spriteOf(table(), "animation/game_u_present_round.png");
+    engine::Node* ring = withText(table(), "animation/game_u_present_round.png");
     ASSERT_NE(ring, nullptr);
     engine::Node* box = ring->getParent();
     harness.advanceSeconds(1.1);
     EXPECT_EQ(box->getPosition(), seatAt(1)->seatNode->getPosition() - engine::Vec2(50, 50));
     harness.advanceSeconds(1.2);
-    EXPECT_EQ(spriteOf(table(), "animation/game_u_present_round.png"), nullptr) << "the box goes, the thanks play";
+    EXPECT_EQ(withText(table(), "animation/game_u_present_round.png"), nullptr) << "the box goes, the thanks play";
 
     push({giftFrame(0, kLeft, kRight, QZ_GIFT_TYPE_RING)});
-    EXPECT_EQ(spriteOf(table(), "animation/game_u_present_round.png"), nullptr) << "a gift without image does not fly";
+    EXPECT_EQ(withText(table(), "animation/game_u_present_round.png"), nullptr) << "a gift without image does not fly";
 }
 
 TEST_F(TableEffectsTest, FriendRequestAnswers) {
@@ -253,10 +235,10 @@ TEST_F(TableEffectsTest, FriendRequestAnswers) {
         push({FakeGameServer::messageFrame(825, 103, answer)});
         EXPECT_TRUE(toastShows(c.toast)) << c.toast;
     }
-    engine::Node* icon = spriteOf(table(), "mainSub/addfriend.png");
+    engine::Node* icon = withText(table(), "mainSub/addfriend.png");
     ASSERT_NE(icon, nullptr) << "only the accepted request flies";
     harness.advanceSeconds(2.2);
-    EXPECT_EQ(spriteOf(table(), "mainSub/addfriend.png"), nullptr);
+    EXPECT_EQ(withText(table(), "mainSub/addfriend.png"), nullptr);
 }
 
 TEST(TimeBoxSteps, SecondsToTheNextStep) {
@@ -378,8 +360,8 @@ TEST_F(TableEffectsTest, TasksAndTheirClaim) {
     GameInTask* panel = openTasks();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->shownTask(), 1);
-    EXPECT_NE(findNode(panel, [](engine::Node* n) { return n->describe() == ("游戏8局"); }), nullptr);
-    engine::Node* progress = findNode(panel, [](engine::Node* n) { return n->describe() == "5/8"; });
+    EXPECT_NE(withText(panel, "游戏8局"), nullptr);
+    engine::Node* progress = withText(panel, "5/8");
     ASSERT_NE(progress, nullptr);
     auto* claim = dynamic_cast<engine::MenuItem*>(progress->getParent());
     ASSERT_NE(claim, nullptr);
@@ -391,7 +373,7 @@ TEST_F(TableEffectsTest, TasksAndTheirClaim) {
     ASSERT_EQ(onTable<GameInTask>(), nullptr);
     panel = openTasks();
     ASSERT_NE(panel, nullptr);
-    progress = findNode(panel, [](engine::Node* n) { return n->describe() == "8/8"; });
+    progress = withText(panel, "8/8");
     ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(harness.tap(progress->getParent()));
     auto request = sentWithin<Req_S_PDK_CLIENT_TASK_GET>(525);
@@ -487,7 +469,7 @@ TEST_F(TableEffectsTest, CardCounter) {
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(strip->isVisible());
     EXPECT_TRUE(toastShows("记牌器可以自由拖动哦"));
-    EXPECT_NE(spriteOf(table(), "gameRunning/sign.png"), nullptr);
+    EXPECT_NE(withText(table(), "gameRunning/sign.png"), nullptr);
     table()->pressButton(GameRunning::kCardCounterItem);
     harness.advanceFrames(3);
     EXPECT_FALSE(strip->isVisible());
@@ -546,11 +528,11 @@ TEST_F(TableEffectsTest, GoShopAndGiftNotice) {
     popup->removeFromParent();
 
     table()->alertCallBack(GameRunning::kGiftSure);
-    EXPECT_NE(spriteOf(table(), "gameRunning/sign.png"), nullptr);
+    EXPECT_NE(withText(table(), "gameRunning/sign.png"), nullptr);
     harness.advanceSeconds(2.8);
     EXPECT_FALSE(testsupport::eventually([this] { return !server.framesWithSub(509).empty(); }, std::chrono::milliseconds(200)));
     harness.advanceSeconds(0.3);
-    EXPECT_EQ(spriteOf(table(), "gameRunning/sign.png"), nullptr);
+    EXPECT_EQ(withText(table(), "gameRunning/sign.png"), nullptr);
     EXPECT_TRUE(sentWithin<Req_S_PDK_NOAD>(509));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 #include "support/CaseNames.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "widgets/Global.h"
 
@@ -16,9 +17,8 @@ std::vector<engine::Node*> spritesOf(engine::Node* node, const PokerList& cards)
     return sprites;
 }
 
-int childrenTagged(const engine::Node* node, int tag) {
-    return static_cast<int>(std::count_if(node->getChildren().begin(), node->getChildren().end(),
-                                          [tag](const engine::Node* child) { return child->getTag() == tag; }));
+std::size_t childrenTagged(const engine::Node* node, int tag) {
+    return testsupport::countChildren(node, [tag](const engine::Node* child) { return child->getTag() == tag; });
 }
 
 }  // namespace
@@ -77,9 +77,9 @@ TEST_F(TableLayoutTest, ATapTogglesTheFirstCardInHandOrderOnceTheHandHasStarted)
     enterTable(8);
     push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
     harness.advanceSeconds(1);
-    tapAt(engine::Vec2(105, 68));
+    harness.tapAt(engine::Vec2(105, 68));
     ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_double; }, 400));
-    tapAt(engine::Vec2(105, 68));
+    harness.tapAt(engine::Vec2(105, 68));
     EXPECT_EQ(cards::marked(own()->hand), "") << "not while dealing or doubling";
 
     push({handStartFrame(1, 0)});
@@ -87,12 +87,12 @@ TEST_F(TableLayoutTest, ATapTogglesTheFirstCardInHandOrderOnceTheHandHasStarted)
     // Cards are 100 wide, 46 apart: (105, 68) lies on the first three.
     const engine::Vec2 first = ownCardCentre(0);
     ASSERT_EQ(first, engine::Vec2(60, 68));
-    tapAt(first + engine::Vec2(45, 0));
+    harness.tapAt(first + engine::Vec2(45, 0));
     EXPECT_EQ(cards::marked(own()->hand), "3");
     EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[0]->getPositionY(), 15) << "lifted";
-    tapAt(first + engine::Vec2(80, 0));  // past the first card: the second is the first under it
+    harness.tapAt(first + engine::Vec2(80, 0));  // past the first card: the second is the first under it
     EXPECT_EQ(cards::marked(own()->hand), "3 4");
-    tapAt(first + engine::Vec2(45, 0));
+    harness.tapAt(first + engine::Vec2(45, 0));
     EXPECT_EQ(cards::marked(own()->hand), "4");
     EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[0]->getPositionY(), 0) << "lowered again";
 }
@@ -103,17 +103,17 @@ TEST_F(TableLayoutTest, ASlideAboveTheHandDropsTheLiftedCards) {
     dealAndStart(cards::hand(kOwnHand), 0);
     // The last card's own strip lies right of the card before it.
     const engine::Vec2 lastCard = ownCardCentre(15) + engine::Vec2(45, 0);
-    tapAt(ownCardCentre(0));
-    tapAt(lastCard);
+    harness.tapAt(ownCardCentre(0));
+    harness.tapAt(lastCard);
     ASSERT_EQ(cards::marked(own()->hand), "3 2");
     slide(engine::Vec2(300, 300), engine::Vec2(500, 320));
     EXPECT_EQ(cards::marked(own()->hand), "");
     for (engine::Node* sprite : spritesOf(table()->handNode(), own()->hand)) EXPECT_FLOAT_EQ(sprite->getPositionY(), 0);
 
-    tapAt(lastCard);
+    harness.tapAt(lastCard);
     slide(engine::Vec2(300, 300), engine::Vec2(300, 200));  // ends on the buttons' row, above 140
     EXPECT_EQ(cards::marked(own()->hand), "");
-    tapAt(lastCard);
+    harness.tapAt(lastCard);
     slide(engine::Vec2(200, 300), engine::Vec2(210, 138));  // over no card
     EXPECT_EQ(cards::marked(own()->hand), "2") << "ended below the line: kept";
 }
@@ -171,10 +171,10 @@ TEST_F(TableLayoutTest, TheDoublingButtonsAndClocksAppearOnce) {
     push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
     ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_double; }, 400));
     harness.advanceSeconds(2);
-    EXPECT_EQ(childrenTagged(table(), GameRunning::kDoubleMenu), 1);
+    EXPECT_EQ(childrenTagged(table(), GameRunning::kDoubleMenu), 1u);
     EXPECT_EQ(table()->getChildByTag(GameRunning::kDoubleMenu)->getChildrenCount(), 4u);
     for (int view = 0; view < 3; ++view) {
-        EXPECT_EQ(childrenTagged(table(), GameRunning::kSeatClock + view), 1) << "view " << view;
+        EXPECT_EQ(childrenTagged(table(), GameRunning::kSeatClock + view), 1u) << "view " << view;
         EXPECT_EQ(table()->getChildByTag(GameRunning::kSeatClock + view)->isVisible(), view == 0);
     }
 }
@@ -186,12 +186,7 @@ TEST_F(TableLayoutTest, VipBadges) {
     S_PDK_USER_INFO left = seat(kLeft, 2);
     left.set_vip_level(12);
     enterTableWith(seatingOf({ownSeat(), right, left}));
-    auto badgeOf = [](const playerInfo* player) -> engine::Node* {
-        for (engine::Node* child : player->seatNode->getChildren()) {
-            if (child->describe().find("rankAndTask/v") != std::string::npos) return child;
-        }
-        return nullptr;
-    };
+    auto badgeOf = [](const playerInfo* player) { return testsupport::childContainingText(player->seatNode, "rankAndTask/v"); };
     engine::Node* badge = badgeOf(seatAt(1));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->describe(), "rankAndTask/v9.png");

@@ -5,6 +5,7 @@
 #include "lobby/MainFaceNormal.h"
 #include "lobby/NetSetSound.h"
 #include "net/BSDSocketTest.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/ExitLevel.h"
 #include "table/GameOverLayer.h"
@@ -13,17 +14,12 @@
 using testsupport::ClientHarness;
 using testsupport::FakeGameServer;
 using testsupport::TableFixture;
+using testsupport::childOfType;
 
 namespace {
 
 const char* const kOwnHand = "3 4 5 5 6 7 8 8 9 9 10 J Q A A 2";
 
-ExitLevel* leavePrompt(engine::Node* table) {
-    for (engine::Node* child : table->getChildren()) {
-        if (auto* prompt = dynamic_cast<ExitLevel*>(child)) return prompt;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -77,12 +73,12 @@ TEST_F(TableLeavingTest, BackDuringAHandOffersToLogInAgain) {
     push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
     ASSERT_EQ(game()->gameState.load(), g_s_deal);
     harness.pressBack();
-    ASSERT_NE(leavePrompt(table()), nullptr);
+    ASSERT_NE(childOfType<ExitLevel>(table()), nullptr);
     harness.pressBack();
     harness.advanceFrames(1);
-    EXPECT_EQ(leavePrompt(table()), nullptr) << "the prompt closed itself";
+    EXPECT_EQ(childOfType<ExitLevel>(table()), nullptr) << "the prompt closed itself";
     harness.pressBack();
-    ASSERT_NE(leavePrompt(table()), nullptr) << "the table's back key works again";
+    ASSERT_NE(childOfType<ExitLevel>(table()), nullptr) << "the table's back key works again";
     ASSERT_TRUE(harness.tap(harness.findByText("重新登录")));
     harness.advanceFrames(2);
     EXPECT_EQ(BSDSocketTest::currentSocket(), nullptr);
@@ -97,15 +93,15 @@ TEST_F(TableLeavingTest, TheLeavePromptClosesByItsButton) {
     enterTable();
     push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand))});
     harness.pressBack();
-    ExitLevel* prompt = leavePrompt(table());
+    ExitLevel* prompt = childOfType<ExitLevel>(table());
     ASSERT_NE(prompt, nullptr);
     std::vector<Alert*> alerts = ClientHarness::alertsOn(prompt);
     ASSERT_EQ(alerts.size(), 1u);
     alerts.front()->onClsoeMyself(nullptr);
     harness.advanceFrames(1);
-    EXPECT_EQ(leavePrompt(table()), nullptr);
+    EXPECT_EQ(childOfType<ExitLevel>(table()), nullptr);
     harness.pressBack();
-    EXPECT_NE(leavePrompt(table()), nullptr);
+    EXPECT_NE(childOfType<ExitLevel>(table()), nullptr);
 }
 
 // Change table: stand up, the answer asks for a seat again, the table is emptied and seated

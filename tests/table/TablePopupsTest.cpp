@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "shop/ChargeFirst.h"
 #include "table/ChatPop.h"
@@ -14,29 +15,18 @@
 #include "widgets/CursorTextField.h"
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 using testsupport::ClientHarness;
 using testsupport::FakeGameServer;
 using testsupport::TableFixture;
+using testsupport::childrenOfType;
+using testsupport::findNode;
+using testsupport::withText;
 
 namespace {
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
-
-engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& matches) {
-    if (!root) return nullptr;
-    if (matches(root)) return root;
-    for (engine::Node* child : root->getChildren()) {
-        if (engine::Node* found = findNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-engine::Node* withText(engine::Node* root, const std::string& text) {
-    return findNode(root, [&](engine::Node* node) { return node->describe() == text; });
-}
 
 std::string ownName() { return Util::a2u(std::string(record().user_name, strnlen(record().user_name, sizeof record().user_name))); }
 
@@ -44,10 +34,6 @@ std::string ownName() { return Util::a2u(std::string(record().user_name, strnlen
 
 class TablePopupsTest : public TableFixture {
 protected:
-    template <class T>
-    T* onTable() const {
-        return dynamic_cast<T*>(findNode(table(), [](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
-    }
     NetPlayer* openCard(int view) {
         if (!harness.tap(seatAt(view)->seatNode)) return nullptr;
         harness.advanceFrames(1);
@@ -201,9 +187,7 @@ TEST_F(TablePopupsTest, HelpClockBannerAndChatButton) {
 
     table()->pressButton(6);
     table()->pressButton(6);
-    int panels = 0;
-    for (engine::Node* child : table()->getChildren()) panels += dynamic_cast<ChatPop*>(child) != nullptr;
-    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(childrenOfType<ChatPop>(table()).size(), 1u);
 }
 
 // A tap on phrase 3 sends one two-body frame with "/3" in both bodies, draws the bubble at the own

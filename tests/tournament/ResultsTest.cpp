@@ -6,8 +6,13 @@
 #include "net/SessionLinks.h"
 #include "table/Loading.h"
 #include "widgets/LayerHeightPriority.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::withText;
+using testsupport::labelTextsUnder;
+using testsupport::showsLabel;
 
 namespace {
 
@@ -18,16 +23,10 @@ protected:
         ASSERT_NE(openPanel(30, true), nullptr);
         record().charge_num = 1;
     }
-    std::vector<ClosingLayer*> panels() const {
-        std::vector<ClosingLayer*> found;
-        for (engine::Node* child : currentScene()->getChildren()) {
-            if (auto* panel = dynamic_cast<ClosingLayer*>(child)) found.push_back(panel);
-        }
-        return found;
-    }
+    std::vector<ClosingLayer*> panels() const { return testsupport::childrenOfType<ClosingLayer>(currentScene()); }
     // The rows' labels of the standings popup, top row first.
     static std::vector<std::string> rows(PlaygroundRank* popup) {
-        return labelsIn(popup->getScrollView()->getContainer());
+        return labelTextsUnder(popup->getScrollView()->getContainer());
     }
 };
 
@@ -98,9 +97,8 @@ TEST_F(Results, WaitingPanelOnANewListWithStandingsRefreshedInPlace) {
     EXPECT_TRUE(sent<QZMatchProto::Ans_S_GET_MATCH_INFO>(2006, 2));
     push({standings({{"乙", 1000}})});
     ASSERT_NE(PlaygroundRank::pPlaygroundRank, nullptr);
-    std::size_t popups = 0;  // the fresh popup replaced the old one
-    for (engine::Node* child : currentScene()->getChildren()) popups += dynamic_cast<PlaygroundRank*>(child) != nullptr;
-    EXPECT_EQ(popups, 1u);
+    // The fresh popup replaced the old one.
+    EXPECT_EQ(testsupport::childrenOfType<PlaygroundRank>(currentScene()).size(), 1u);
     EXPECT_EQ(rows(PlaygroundRank::pPlaygroundRank), (std::vector<std::string>{"1", "乙", "1000"}));
 
     // The back key: the standings close; the waiting panel ignores it.
@@ -131,7 +129,7 @@ TEST_F(Results, TheResultAddsTheRanksPrizesAndShares) {
     EXPECT_EQ(manager()->rank, 2u);
     engine::Sprite* award = result->getAwardImage();
     ASSERT_NE(award, nullptr);
-    for (const char* text : {"第二名", "新手赛", "2000金币 +5话费券 ", "2030-05-13 "}) EXPECT_TRUE(shows(award, text)) << text;
+    for (const char* text : {"第二名", "新手赛", "2000金币 +5话费券 ", "2030-05-13 "}) EXPECT_TRUE(showsLabel(award, text)) << text;
     EXPECT_EQ(record().coin, 5000 + 2000);
     EXPECT_EQ(record().charge_num, 1u + 5);
     auto* coins = dynamic_cast<engine::LabelTTF*>(
@@ -139,9 +137,9 @@ TEST_F(Results, TheResultAddsTheRanksPrizesAndShares) {
     EXPECT_EQ(coins->getString(), NetGameHelp::getcoinFormat(7000));
 
     // The stamp 0.5 s later, growing then settling.
-    EXPECT_EQ(findIn(award, "playground/jz.png"), nullptr);
+    EXPECT_EQ(withText(award, "playground/jz.png"), nullptr);
     harness.advanceSeconds(0.5);
-    engine::Node* stamp = findIn(award, "playground/jz.png");
+    engine::Node* stamp = withText(award, "playground/jz.png");
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(stamp->getPosition(), engine::Vec2(390, 99));
     const engine::Vec2 panelAt = result->getPosition();
@@ -183,8 +181,8 @@ TEST_F(Results, RankTextsAndPrizes) {
         push({matchOver(c.rank)});
         ClosingLayer* result = ClosingLayer::pClosingLayer;
         ASSERT_NE(result, nullptr);
-        EXPECT_TRUE(shows(result->getAwardImage(), c.text));
-        EXPECT_TRUE(shows(result->getAwardImage(), c.prizes));
+        EXPECT_TRUE(showsLabel(result->getAwardImage(), c.text));
+        EXPECT_TRUE(showsLabel(result->getAwardImage(), c.prizes));
         EXPECT_EQ(record().coin, before + c.coins);
         // The back key closes a result panel.
         harness.pressBack();
@@ -217,7 +215,7 @@ TEST_F(Results, ResultOverTheWaitingPanelAndEliminationReplacesIt) {
     ClosingLayer* out = panels().front();
     EXPECT_EQ(out->type, ClosingLayer::kEliminated);
     EXPECT_EQ(manager()->rank, 17u);
-    for (const char* text : {"您获得第　名", "17", "很遗憾被淘汰出局", "您可以报名参加新的比赛"}) EXPECT_TRUE(shows(out, text)) << text;
+    for (const char* text : {"您获得第　名", "17", "很遗憾被淘汰出局", "您可以报名参加新的比赛"}) EXPECT_TRUE(showsLabel(out, text)) << text;
     EXPECT_FALSE(SessionLinks::get().tournamentWaitingPanelOpen());
     harness.pressBack();  // the eliminated panel closes
     EXPECT_TRUE(panels().empty());

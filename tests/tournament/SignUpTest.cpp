@@ -3,8 +3,11 @@
 #include "engine/MenuItemSprite.h"
 #include "widgets/Alert.h"
 #include "widgets/LayerHeightPriority.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::showsLabel;
 
 namespace {
 
@@ -13,7 +16,7 @@ protected:
     engine::Node* applyButton() const { return ApplyLayer::pApplyLayer->getApplyButton(); }
     bool signedUp() const {
         auto* button = ApplyLayer::pApplyLayer ? ApplyLayer::pApplyLayer->getApplyButton() : nullptr;
-        return button && !button->isEnabled() && shows(button, "已报名");
+        return button && !button->isEnabled() && showsLabel(button, "已报名");
     }
     // The newest alert on the running scene.
     std::string sceneAlert() const { return alertText(currentScene()); }
@@ -29,7 +32,7 @@ TEST_F(SignUp, TheSeatAnswerOpensThePanelAndSigningUpTakesTheCost) {
     EXPECT_EQ(panelCount(), "7/30");
     for (const char* text : {"新手赛", "1000金币", "限制人数：30人", "第1名：5000金币 +10话费券 ", "第2名：2000金币 +5话费券 ",
                              "第3名：1000金币 ", "报名", "详情"}) {
-        EXPECT_TRUE(shows(panel, text)) << text;
+        EXPECT_TRUE(showsLabel(panel, text)) << text;
     }
 
     ASSERT_TRUE(tapIn(panel, "报名"));
@@ -78,7 +81,7 @@ TEST_F(SignUp, DetailsShowTheMatchAndTheBackKeyClosesOnlyThem) {
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->type, ClosingLayer::kDetails);
     for (const char* text : {"比赛详情", "新手赛", "开赛条件:", "满30人开赛", "1000金币 ", "三局两胜", "第1名：5000金币 +10话费券 "}) {
-        EXPECT_TRUE(shows(details, text)) << text;
+        EXPECT_TRUE(showsLabel(details, text)) << text;
     }
     harness.pressBack();
     harness.advanceFrames(1);
@@ -171,7 +174,7 @@ TEST_F(SignUp, AnApplyStateBeforeTheMatchListShowsEmptyTextsAndMovesNoCoins) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), currentScene());
     EXPECT_EQ(panelCount(), "5/0");
-    EXPECT_TRUE(shows(panel, "0金币"));
+    EXPECT_TRUE(showsLabel(panel, "0金币"));
     push({countFrame<QZMatchProto::Ans_S_USER_APPLY_INFO>(2004, 6), cmdResult(2005, 0)});
     EXPECT_EQ(record().coin, 5000);
     EXPECT_EQ(ApplyLayer::pApplyLayer, nullptr);

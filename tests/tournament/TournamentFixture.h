@@ -13,6 +13,7 @@
 #include "lobby/MainFaceNew.h"
 #include "support/FakeGameServer.h"
 #include "support/LoggedInFixture.h"
+#include "support/NodeSearch.h"
 #include "tournament/ApplyLayer.h"
 #include "tournament/ClosingLayer.h"
 #include "tournament/PlaygroundLayer.h"
@@ -130,32 +131,6 @@ struct TournamentKit {
         return Frame::messageFrame(29, 102, answer);
     }
 
-    // The first node inside `root` that shows exactly the UTF-8 text (or picture).
-    static engine::Node* findIn(engine::Node* root, const std::string& text) {
-        if (root == nullptr) return nullptr;
-        for (engine::Node* child : root->getChildren()) {
-            if (child->describe() == text) return child;
-            if (engine::Node* found = findIn(child, text)) return found;
-        }
-        return nullptr;
-    }
-    // The texts of every label under `root`, depth first.
-    static std::vector<std::string> labelsIn(engine::Node* root) {
-        std::vector<std::string> texts;
-        if (root == nullptr) return texts;
-        for (engine::Node* child : root->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
-            for (const std::string& text : labelsIn(child)) texts.push_back(text);
-        }
-        return texts;
-    }
-    static bool shows(engine::Node* root, const std::string& text) {
-        for (const std::string& shown : labelsIn(root)) {
-            if (shown == text) return true;
-        }
-        return false;
-    }
-
     static _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
     static PlaygroundManage* manager() { return PlaygroundManage::sharedPlayGroundManage(); }
 };
@@ -206,19 +181,11 @@ protected:
     }
     // The tile's label with the tag.
     std::string tileText(int index, int tag) const {
-        engine::Node* tile = list()->getContainer()->getChildByTag(index);
-        auto* label = dynamic_cast<engine::LabelTTF*>(tile ? tile->getChildByTag(tag) : nullptr);
-        return label ? label->getString() : std::string();
+        return testsupport::labelText(list()->getContainer()->getChildByTag(index), tag);
     }
     // The tile shows a label with this UTF-8 text.
     bool tileShows(int index, const std::string& text) const {
-        engine::Node* tile = list()->getContainer()->getChildByTag(index);
-        if (tile == nullptr) return false;
-        for (engine::Node* child : tile->getChildren()) {
-            auto* label = dynamic_cast<engine::LabelTTF*>(child);
-            if (label && label->getString() == text) return true;
-        }
-        return false;
+        return testsupport::childLabel(list()->getContainer()->getChildByTag(index), text) != nullptr;
     }
     // Signed-up players of the open sign-up panel as its digit label shows them.
     static std::string panelCount() {
@@ -233,8 +200,8 @@ protected:
         if (!server.send(applyState(count, 9, signedUp)) || !deliver(1)) return nullptr;
         return ApplyLayer::pApplyLayer;
     }
-    // Taps the first node inside `root` that shows exactly the UTF-8 text (or picture).
+    // Taps the first node at or under `root` that shows exactly the UTF-8 text (or picture).
     bool tapIn(engine::Node* root, const std::string& text) {
-        return harness.tap(findIn(root, text));
+        return harness.tap(testsupport::withText(root, text));
     }
 };

@@ -6,6 +6,7 @@
 #include "shop/QuickBuyLayer.h"
 #include "social/NetTask.h"
 #include "widgets/Alert.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+using testsupport::labelTextsUnder;
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST_F(TournamentList, SlidesInAsksForMatchesThenBuildsTilesAndAsksForCounts) {
 
     // Before the list arrives a tap finds no tile.
     const std::size_t countsAsked = server.framesWithSub(29).size();
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(200, 300));
+    harness.tapAt(engine::Vec2(200, 300));
     harness.advanceFrames(1);
     EXPECT_TRUE(server.framesWithSub(519).empty());
 
@@ -67,7 +70,7 @@ TEST_F(TournamentList, SlidesInAsksForMatchesThenBuildsTilesAndAsksForCounts) {
 
     // Title with its shadow, cost, online count, condition.
     engine::Node* first = shown->getContainer()->getChildByTag(0);
-    std::vector<std::string> firstTexts = labelsIn(first);
+    std::vector<std::string> firstTexts = labelTextsUnder(first);
     EXPECT_EQ(std::count(firstTexts.begin(), firstTexts.end(), "新手赛"), 2);  // face and shadow
     EXPECT_TRUE(tileShows(0, "报名:1000金币 "));
     EXPECT_TRUE(tileShows(1, "报名:10话费券 "));

@@ -4,10 +4,14 @@
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "net/BSDSocketTest.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::withText;
+using testsupport::showsLabel;
 
 namespace {
 
@@ -39,7 +43,7 @@ protected:
         ASSERT_TRUE(sent<Req_S_PDK_HOME_USERDOWN>(519));
         push({applyState(7, 9, false)});
         ASSERT_NE(ApplyLayer::pApplyLayer, nullptr);
-        ASSERT_TRUE(harness.tap(findIn(ApplyLayer::pApplyLayer, "报名")));
+        ASSERT_TRUE(harness.tap(withText(ApplyLayer::pApplyLayer, "报名")));
         ASSERT_TRUE(sent<QZMatchProto::Req_S_USER_APPLY_INFO>(2004));
         push({countFrame<QZMatchProto::Ans_S_USER_APPLY_INFO>(2004, 8)});
         ASSERT_EQ(record().coin, 2500 - 1000);
@@ -129,9 +133,9 @@ TEST_F(TournamentTable, AHandIsPlayedForScoreAndTheMatchEndsOnTheResultPanel) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(seatLabel(1, 3), "1400");
     EXPECT_EQ(seatLabel(0, 3), "800");
-    EXPECT_TRUE(shows(panel, "分数"));
-    EXPECT_FALSE(shows(panel, "金币"));
-    EXPECT_EQ(findIn(panel, "再来一局"), nullptr) << "no next hand at a match table";
+    EXPECT_TRUE(showsLabel(panel, "分数"));
+    EXPECT_FALSE(showsLabel(panel, "金币"));
+    EXPECT_EQ(withText(panel, "再来一局"), nullptr) << "no next hand at a match table";
     EXPECT_TRUE(server.framesWithSub(501).empty());
 
     // The match ends: its result over a new list, rank 2's prizes added.
@@ -145,7 +149,7 @@ TEST_F(TournamentTable, AHandIsPlayedForScoreAndTheMatchEndsOnTheResultPanel) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->type, ClosingLayer::kResult);
     for (const char* text : {"第二名", "新手赛", "2000金币 +5话费券 "}) {
-        EXPECT_TRUE(shows(result->getAwardImage(), text)) << text;
+        EXPECT_TRUE(showsLabel(result->getAwardImage(), text)) << text;
     }
     EXPECT_EQ(record().coin, coins + 2000);
 }

@@ -146,14 +146,14 @@ TEST_F(ALertCustomDialog, AnswersTellTheMarriageDelegateFirstThenCloseTheDialog)
 TEST_F(ALertCustomDialog, TouchesOutsideTheImagesAreSwallowedAndWithoutDelegatesTheImagesOnlyClose) {
     ALertCustom* dialog = show(kShort, kCancel);
     engine::RefPtr<ALertCustom> watch(dialog);
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(20, 20));
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(400, 400));
+    harness.tapAt(engine::Vec2(20, 20));
+    harness.tapAt(engine::Vec2(400, 400));
     EXPECT_EQ(pagePresses, 0);
     EXPECT_EQ(dialog->getParent(), scene);
 
     harness.tap(dialog->sureImage);
     EXPECT_EQ(watch->getParent(), nullptr);
-    harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(20, 20));
+    harness.tapAt(engine::Vec2(20, 20));
     EXPECT_EQ(pagePresses, 1) << "the page takes touches again once the dialog is gone";
 }
 

@@ -9,14 +9,13 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
-#include "engine/TouchDispatcher.h"
 #include "support/ClientHarness.h"
+#include "support/NodeSearch.h"
 #include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -56,43 +55,26 @@ protected:
     static engine::Scale9Sprite* panelOf(Alert* alert) {
         return dynamic_cast<engine::Scale9Sprite*>(alert->getChildren().at(0));
     }
-    static std::vector<engine::LabelTTF*> labelsOf(engine::Node* node) {
-        std::vector<engine::LabelTTF*> labels;
-        for (auto* child : node->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) labels.push_back(label);
-        }
-        return labels;
-    }
+    static std::vector<engine::LabelTTF*> labelsOf(engine::Node* node) { return testsupport::childrenOfType<engine::LabelTTF>(node); }
     // Menu items of the panel: the caption (UTF-8) and the x of each.
     static std::vector<std::pair<std::string, float>> buttonsOf(Alert* alert) {
         std::vector<std::pair<std::string, float>> buttons;
         for (auto* child : panelOf(alert)->getChildren()) {
             auto* menu = dynamic_cast<engine::Menu*>(child);
             if (menu == nullptr) continue;
-            for (auto* item : menu->getChildren()) {
-                const auto labels = labelsOf(item);
-                buttons.emplace_back(labels.empty() ? "" : labels[0]->getString(), item->getPositionX());
-            }
+            for (auto* item : menu->getChildren()) buttons.emplace_back(testsupport::firstLabelText(item), item->getPositionX());
         }
         return buttons;
-    }
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
     }
     static engine::Node* buttonWithCaption(Alert* alert, const std::string& caption) {
         for (auto* child : panelOf(alert)->getChildren()) {
             if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
                 for (auto* item : menu->getChildren()) {
-                    const auto labels = labelsOf(item);
-                    if (!labels.empty() && labels[0]->getString() == caption) return item;
+                    if (testsupport::firstLabelText(item) == caption) return item;
                 }
             }
         }
         return nullptr;
-    }
-    static void tap(engine::Vec2 point) {
-        engine::Director::getInstance()->getTouchDispatcher()->simulateTap(point);
     }
 
     engine::Scene* scene = nullptr;
@@ -111,6 +93,8 @@ private:
     }
 
     testsupport::TempDirectory resources;
+
+protected:
     ClientHarness harness{alertImagesOnly(resources)};
 };
 
@@ -178,13 +162,13 @@ TEST_F(AlertTest, ButtonModesPlaceSureAndCancel) {
 TEST_F(AlertTest, ChoicesReachTheDelegateWithTheTagBeforeRemoval) {
     RecordingDelegate delegate;
     engine::RefPtr<Alert> alert = show("", 2, &delegate);
-    tap(centreOf(buttonWithCaption(alert.get(), "确定")));
+    ASSERT_TRUE(harness.tap(buttonWithCaption(alert.get(), "确定")));
     EXPECT_EQ(delegate.heard, (std::vector<std::string>{"sure -1"}));
     EXPECT_EQ(alert->getParent(), nullptr);
 
     alert = show("", 2, &delegate);
     alert->setTag(42);
-    tap(centreOf(buttonWithCaption(alert.get(), "取消")));
+    ASSERT_TRUE(harness.tap(buttonWithCaption(alert.get(), "取消")));
     EXPECT_EQ(delegate.heard.back(), "cancel 42");
 
     alert = Alert::create();
@@ -200,7 +184,7 @@ TEST_F(AlertTest, ChoicesReachTheDelegateWithTheTagBeforeRemoval) {
 TEST_F(AlertTest, WithoutDelegateAButtonOnlyCloses) {
     Alert* alert = show("", 0);
     engine::RefPtr<Alert> keep(alert);
-    tap(centreOf(buttonWithCaption(alert, "确定")));
+    ASSERT_TRUE(harness.tap(buttonWithCaption(alert, "确定")));
     EXPECT_EQ(alert->getParent(), nullptr);
 }
 
@@ -213,11 +197,11 @@ TEST_F(AlertTest, TouchesOutsideThePanelReachNothingBelow) {
     menu->setPosition(0, 0);
     scene->addChild(menu);
     frame();
-    tap(engine::Vec2(30, 30));
+    ClientHarness::tapAt(engine::Vec2(30, 30));
     ASSERT_EQ(pressed, 1);
 
     Alert* alert = show("", 0);
-    tap(engine::Vec2(30, 30));
+    ClientHarness::tapAt(engine::Vec2(30, 30));
     EXPECT_EQ(pressed, 1);
     EXPECT_NE(alert->getParent(), nullptr);
 }
@@ -229,11 +213,7 @@ std::vector<engine::MenuItemSprite*> closeItemsOf(engine::Node* panel) {
         if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
             for (auto* item : menu->getChildren()) {
                 auto* sprite = dynamic_cast<engine::MenuItemSprite*>(item);
-                const auto& parts = item->getChildren();
-                const bool captioned = std::any_of(parts.begin(), parts.end(), [](engine::Node* part) {
-                    return dynamic_cast<engine::LabelTTF*>(part) != nullptr;
-                });
-                if (sprite != nullptr && !captioned) items.push_back(sprite);
+                if (sprite != nullptr && !testsupport::childOfType<engine::LabelTTF>(item)) items.push_back(sprite);
             }
         }
     }

@@ -1,6 +1,7 @@
 // The coin shower: overlay, coins and stars, its single end after 3 s or at the first touch.
 #include "widgets/CoinDropAnimation.h"
 #include "core/NetDataManagement.h"
+#include "support/NodeSearch.h"
 #include "support/SceneTest.h"
 
 #include "engine/AudioEngine.h"
@@ -43,10 +44,8 @@ protected:
         return false;
     }
     static int stars(const engine::Node* shower) {
-        int count = 0;
-        for (engine::Node* child : shower->getChildren())
-            if (child->describe().find("game_star") != std::string::npos) ++count;
-        return count;
+        return static_cast<int>(testsupport::countChildren(
+            shower, [](engine::Node* child) { return child->describe().find("game_star") != std::string::npos; }));
     }
 
     RecordingOwner owner;
@@ -106,7 +105,7 @@ TEST_F(CoinDropAnimationTest, FirstTouchEndsItAtOnceAndSwallowsTheTouch) {
     CoinDropAnimation* shower = startShower(&owner);
     harness.advanceSeconds(0.5);
 
-    engine::Director::getInstance()->getTouchDispatcher()->simulateTap(engine::Vec2(400, 240));
+    testsupport::ClientHarness::tapAt(engine::Vec2(400, 240));
     EXPECT_EQ(owner.tags, std::vector<int>{23});
     EXPECT_FALSE(onStage(shower));
     EXPECT_EQ(taps, 0) << "the shower swallowed the touch";

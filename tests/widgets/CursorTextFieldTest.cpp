@@ -51,7 +51,6 @@ protected:
     }
     void press(int id, float x, float y) { harness.director().getTouchDispatcher()->touchBegan(id, x, y); }
     void release(int id, float x, float y) { harness.director().getTouchDispatcher()->touchEnded(id, x, y); }
-    void tapAt(float x, float y) { harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(x, y)); }
 
     ClientHarness harness;
     engine::Scene* scene = nullptr;
@@ -137,12 +136,12 @@ TEST_F(CursorField, TapsOpenAndCloseTheKeyboardWithoutSwallowingAndDragsDoNothin
     CursorTextField::endcallback2 = secondEnd;
     harness.advanceFrames(1);
 
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_TRUE(field->isAttachedWithIME());
     EXPECT_TRUE(field->getCursor()->isVisible());
     EXPECT_EQ(page->touches, 1) << "what lies under the field still sees the touch";
 
-    tapAt(100, 100);
+    harness.tapAt(engine::Vec2(100, 100));
     EXPECT_FALSE(field->isAttachedWithIME());
     EXPECT_FALSE(field->getCursor()->isVisible());
     EXPECT_EQ(closings, (std::vector<std::string>{"endcallback", "endcallback2"}));
@@ -161,18 +160,18 @@ TEST_F(CursorField, TapsOpenAndCloseTheKeyboardWithoutSwallowingAndDragsDoNothin
     EXPECT_TRUE(field->isAttachedWithIME()) << "a vertical drag outside does not close it";
 
     field->setabletouch();
-    tapAt(100, 100);
+    harness.tapAt(engine::Vec2(100, 100));
     EXPECT_TRUE(field->isAttachedWithIME());
     field->cancelabletouch();
-    tapAt(100, 100);
+    harness.tapAt(engine::Vec2(100, 100));
     EXPECT_FALSE(field->isAttachedWithIME());
 
     field->removetouch();
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_FALSE(field->isAttachedWithIME());
     field->resumetouch();
     page->setTouchEnabled(false);  // at priority 10 the field comes after the page, which swallows
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_TRUE(field->isAttachedWithIME());
 }
 
@@ -187,9 +186,9 @@ TEST_F(CursorField, TheTapRectangleIsTheFirstSizeGivenAndAtLeastFiftyWide) {
     field->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     EXPECT_EQ(field->getRect(), engine::Rect(-100, -20, 200, 40));
     harness.advanceFrames(1);
-    tapAt(490, 255);
+    harness.tapAt(engine::Vec2(490, 255));
     EXPECT_TRUE(field->isAttachedWithIME());
-    tapAt(510, 255);
+    harness.tapAt(engine::Vec2(510, 255));
     EXPECT_FALSE(field->isAttachedWithIME());
 }
 

@@ -45,7 +45,6 @@ protected:
         scene->addChild(popup);
         return popup;
     }
-    void tapAt(float x, float y) { harness.director().getTouchDispatcher()->simulateTap(engine::Vec2(x, y)); }
 
     ClientHarness harness;
     engine::Scene* scene = nullptr;
@@ -76,10 +75,10 @@ TEST_F(PopupHeights, AShieldSwallowsWhatThePopupsButtonsDoNotTake) {
     addPopup(23, engine::Vec2(400, 240), presses);
     harness.advanceFrames(1);
 
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_EQ(presses, 1) << "the popup's button, registered after its shield, answers first";
-    tapAt(50, 50);
-    tapAt(790, 470);
+    harness.tapAt(engine::Vec2(50, 50));
+    harness.tapAt(engine::Vec2(790, 470));
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(page->touches, 0) << "nothing under the popup reacts";
 }
@@ -91,13 +90,13 @@ TEST_F(PopupHeights, ThePopupBuiltHigherSitsOnTop) {
     engine::Layer* upper = addPopup(27, engine::Vec2(600, 240), upperPresses);
     harness.advanceFrames(1);
 
-    tapAt(200, 240);
+    harness.tapAt(engine::Vec2(200, 240));
     EXPECT_EQ(lowerPresses, 0) << "the upper popup's shield is offered the touch first";
-    tapAt(600, 240);
+    harness.tapAt(engine::Vec2(600, 240));
     EXPECT_EQ(upperPresses, 1);
 
     upper->removeFromParent();
-    tapAt(200, 240);
+    harness.tapAt(engine::Vec2(200, 240));
     EXPECT_EQ(lowerPresses, 1);
     EXPECT_EQ(page->touches, 0);
 }
@@ -110,11 +109,11 @@ TEST_F(PopupHeights, TheMainShieldTakesEveryTouchWhileSwitchedOn) {
     barrier->setTouchEnabled(true);
     harness.advanceFrames(1);
 
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_EQ(presses, 0);
     EXPECT_TRUE(harness.director().getTouchDispatcher()->isRegistered(barrier));
 
     barrier->setTouchEnabled(false);
-    tapAt(400, 240);
+    harness.tapAt(engine::Vec2(400, 240));
     EXPECT_EQ(presses, 1);
 }

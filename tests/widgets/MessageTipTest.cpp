@@ -1,6 +1,7 @@
 // Toast queue timing and the table's state images.
 #include "widgets/MessageTip.h"
 #include "support/ClientHarness.h"
+#include "support/NodeSearch.h"
 
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -19,12 +20,7 @@ namespace {
 constexpr int kFramesPerText = 60;  // 2 s at 30 frames per second
 
 // The toast layer on the running scene, or null.
-MessageTip* toastOnStage() {
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* toast = dynamic_cast<MessageTip*>(child)) return toast;
-    }
-    return nullptr;
-}
+MessageTip* toastOnStage() { return testsupport::childOfType<MessageTip>(engine::Director::getInstance()->getRunningScene()); }
 
 std::string repeated(const std::string& character, int times) {
     std::string text;

@@ -1,6 +1,7 @@
 // Builder files load into node trees whose widgets the screens find by tag.
 #include "widgets/PublicLoder.h"
 #include "support/ClientHarness.h"
+#include "support/NodeSearch.h"
 
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -15,15 +16,6 @@
 using testsupport::ClientHarness;
 
 namespace {
-
-engine::Node* findPath(engine::Node* root, const std::vector<int>& tags) {
-    engine::Node* node = root;
-    for (int tag : tags) {
-        if (!node) return nullptr;
-        node = node->getChildByTag(tag);
-    }
-    return node;
-}
 
 TEST(PublicLoderTest, EveryPackagedFileHasTheWidgetsItsScreenLooksUp) {
     struct Case {
@@ -47,9 +39,9 @@ TEST(PublicLoderTest, EveryPackagedFileHasTheWidgetsItsScreenLooksUp) {
         engine::Node* root = PublicLoder::createNodeFromccbi(c.file, c.className);
         ASSERT_NE(root, nullptr) << c.file;
         EXPECT_NE(dynamic_cast<engine::Layer*>(root), nullptr) << c.file;
-        for (const auto& path : c.paths) EXPECT_NE(findPath(root, path), nullptr) << c.file << " tag " << path.back();
+        for (const auto& path : c.paths) EXPECT_NE(testsupport::atTagPath(root, path), nullptr) << c.file << " tag " << path.back();
         for (const auto& path : c.items) {
-            auto* item = dynamic_cast<engine::MenuItem*>(findPath(root, path));
+            auto* item = dynamic_cast<engine::MenuItem*>(testsupport::atTagPath(root, path));
             ASSERT_NE(item, nullptr) << c.file << " item " << path.back();
             EXPECT_NE(dynamic_cast<engine::Menu*>(item->getParent()), nullptr) << c.file;
             item->activate();  // loaded without callbacks: nothing happens
