@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "table/CardCounter.h"
 #include "table/HintEngine.h"
 #include "table/LoadingDelegate.h"
 #include "table/TableRobots.h"
+#include "table/TimeRewardBox.h"
 #include "widgets/ALertCustomNewDelegate.h"
 #include "widgets/CoinDropAnimationDelegate.h"
 #include "ted.pb.h"
@@ -146,7 +148,7 @@ public:
     playerInfo* currentPlayer() const { return currentPlayer_; }
     CountDown* turnClock() const { return turnClock_; }
     GameOverLayer* resultPanel() const { return resultPanel_; }
-    const std::array<int, 18>& playedCount() const { return playedCount_; }
+    const std::array<int, 18>& playedCount() const { return cardCounter_.played(); }
     bool idleKicked() const { return idleKicked_; }
     bool changingTable() const { return changingTable_; }
     bool outOfRange() const { return outOfRange_; }
@@ -167,17 +169,19 @@ public:
     void gameRunningGiftAnimation(const std::string& image, engine::Vec2 from, engine::Vec2 to, int gift);
 
     // Seconds from `counted` to the next of the cumulative steps; 0 when none is left.
-    static int secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted);
+    static int secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted) {
+        return TimeRewardBox::secondsToNextStep(steps, counted);
+    }
     // The table's entries of the payment object's links.
     static void installShopLinks();
     // The time reward box: restart from `counted` seconds; the claim of the box or luck button.
-    void chageiTimeOutCoin(int counted);
+    void chageiTimeOutCoin(int counted) { timeBox_.restart(counted); }
     void claimTimeBox();
-    int timeBoxSecondsLeft() const { return timeBoxLeft_; }
+    int timeBoxSecondsLeft() const { return timeBox_.secondsLeft(); }
     // The time box and luck button of the open task panel (null while it is closed).
-    void setTimeBoxItems(engine::MenuItem* box, engine::MenuItem* luck);
-    engine::MenuItem* timeBoxItem() const { return timeBoxItem_; }
-    engine::MenuItem* luckItem() const { return luckItem_; }
+    void setTimeBoxItems(engine::MenuItem* box, engine::MenuItem* luck) { timeBox_.setItems(box, luck); }
+    engine::MenuItem* timeBoxItem() const { return timeBox_.box(); }
+    engine::MenuItem* luckItem() const { return timeBox_.luck(); }
     // The count of claimable things on the task button.
     void updateGameInTaskUI();
     void updateGameInTaskState();
@@ -191,8 +195,8 @@ public:
     // The card counter: opens, shows or hides the strip fed with `counters`.
     void addNoAd(const std::array<int, 18>& counters);
     // Played counts from the cards not yet played per face (18 bytes).
-    void updateNoAd(const unsigned char* remaining);
-    NoAd* cardCounterPanel() const { return cardCounterPanel_; }
+    void updateNoAd(const unsigned char* remaining) { cardCounter_.takeRemaining(remaining); }
+    NoAd* cardCounterPanel() const { return cardCounter_.panel(); }
 
 private:
     friend class GameOverLayer;
@@ -217,7 +221,6 @@ private:
     void addGameHelp();
     void gameHelpTimer(float dt);
     void updateTime(float dt);
-    void refreshCardCounter();
     void addGoBroke();
     void playCardEffects2(playerInfo* player, int type);
     void playCardSound(playerInfo* player, int type, int key);
@@ -336,7 +339,6 @@ private:
     bool canPlay_ = false;
     bool probing_ = false;
     CountDown* turnClock_ = nullptr;
-    std::array<int, 18> playedCount_{};
     long long dealStart_ = 0;
     int leaveReason_ = 0;
     bool idleKicked_ = false;
@@ -360,10 +362,8 @@ private:
     engine::LabelAtlas* lowestLabel_ = nullptr;
     engine::LabelTTF* tournamentScoreLabel_ = nullptr;
     GameOverLayer* resultPanel_ = nullptr;
-    int timeBoxLeft_ = 0;
-    engine::MenuItem* timeBoxItem_ = nullptr;
-    engine::MenuItem* luckItem_ = nullptr;
-    NoAd* cardCounterPanel_ = nullptr;
+    TimeRewardBox timeBox_;
+    CardCounter cardCounter_;
     Ans_S_PDK_GOBROKE goBrokeInfo_;
     bool reliefPending_ = false;
     TableRobots robots_{*this};

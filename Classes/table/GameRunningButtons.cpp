@@ -15,7 +15,6 @@
 #include "platform/Analytics.h"
 #include "table/CountDown.h"
 #include "table/GameInTask.h"
-#include "table/NoAd.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
 
@@ -26,6 +25,7 @@ using namespace gamerunning;
 namespace {
 
 constexpr int kTaskPanelZ = 6;
+constexpr int kCounterSignZ = 3;
 
 engine::MenuItemSprite* tableButton(GameRunning* table, const char* image, const char* disabled, int tag,
                                     const char* caption, const char* font, float size) {
@@ -246,9 +246,9 @@ void GameRunning::menuCallback(engine::Ref* sender) {
         case kShopItem: openQuickBuy(1, 1); break;
         case kCardCounterItem:
             if (data->standAlone) {
-                addNoAd(playedCount_);
-            } else if (cardCounterPanel_ && cardCounterPanel_->isVisible()) {
-                cardCounterPanel_->setVisible(false);
+                addNoAd(cardCounter_.played());
+            } else if (cardCounter_.shown()) {
+                cardCounter_.hide();
             } else if (self) {
                 Req_S_PDK_NOAD request;
                 request.set_user_id(static_cast<unsigned>(self->user_id));
@@ -265,7 +265,7 @@ void GameRunning::menuCallback(engine::Ref* sender) {
             break;
         case kGiftSure: {
             removeChildByTag(kGiftSure);
-            if (cardCounterPanel_ && cardCounterPanel_->isVisible()) break;
+            if (cardCounter_.shown()) break;
             engine::Sprite* sign = Global::getSign(1.0f, true);
             if (!sign) break;
             const float y = toolbar_ ? toolbar_->getPositionY() - toolbar_->getContentSize().height / 2 + 10 : 400;

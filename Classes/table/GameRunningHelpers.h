@@ -26,7 +26,6 @@ constexpr float kHandY = 68;
 constexpr float kButtonsY = 170;
 constexpr int kHeadOfflineMark = 2;
 constexpr int kHeadTrusteeMark = 3;
-constexpr int kCounterSignZ = 3;
 
 // Played-cards node, card-count label, coin label and score label of a seat.
 enum SeatWidget { kPlayedCards = 0, kCardCount = 1, kCoinLabel = 2, kScoreLabel = 3 };

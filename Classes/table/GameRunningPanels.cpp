@@ -28,7 +28,6 @@
 #include "table/Bankruptcy.h"
 #include "table/ChatPop.h"
 #include "table/GameInTask.h"
-#include "table/NoAd.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
@@ -46,33 +45,15 @@ using namespace gamerunning;
 
 namespace {
 
-constexpr int kCountdownLabel = 34;
-constexpr int kPulse = 10;
 constexpr int kQuickBuyZ = 102;
 constexpr int kAlertZ = 108;
 constexpr int kReliefZ = 106;
-constexpr int kCounterZ = 3;
-constexpr int kOpenedBoxTag = 110;
 constexpr int kChatZ = 7;
-
-void setCountdown(engine::Node* box, const std::string& text) {
-    if (auto* label = box ? dynamic_cast<engine::LabelAtlas*>(box->getChildByTag(kCountdownLabel)) : nullptr) label->setString(text);
-}
 
 }  // namespace
 
-int GameRunning::secondsToNextStep(const std::array<std::int32_t, 5>& steps, int counted) {
-    // The room's steps are the leading positive ones; a missing step is no step.
-    for (std::int32_t step : steps) {
-        if (step <= 0) break;
-        if (step >= counted) return step - counted;
-    }
-    return 0;
-}
-
 void GameRunning::addTimeBox() {
-    timeBoxItem_ = nullptr;
-    luckItem_ = nullptr;
+    timeBox_.setItems(nullptr, nullptr);
     engine::MenuItemSprite* button =
         Global::create("gameRunning/task.png", engine::menuCallback(this, &GameRunning::menuCallback), kMenuItemShrink);
     if (button) {
@@ -115,59 +96,23 @@ void GameRunning::addShopButton() {
     addChild(menu, 2, kShopMenu);
 }
 
-void GameRunning::setTimeBoxItems(engine::MenuItem* box, engine::MenuItem* luck) {
-    timeBoxItem_ = box;
-    luckItem_ = luck;
-}
-
-void GameRunning::chageiTimeOutCoin(int counted) {
-    if (timeBoxItem_) {
-        timeBoxItem_->stopAllActions();
-        if (engine::Node* label = timeBoxItem_->getChildByTag(kCountdownLabel)) label->stopAllActions();
-        if (luckItem_) luckItem_->setEnabled(false);
-    }
-    timeBoxLeft_ = secondsToNextStep(game()->timeBoxSteps, counted);
-}
-
 void GameRunning::setTimeBoxEnabled(bool enabled) {
     if (enabled) {
         schedule(&GameRunning::updateTimeOutCoin, 1.0f);
         return;
     }
     unschedule(&GameRunning::updateTimeOutCoin);
-    setCountdown(timeBoxItem_, "-- --");
+    timeBox_.showStopped();
 }
 
 void GameRunning::updateTimeOutCoin(float) {
-    int& left = timeBoxLeft_;
-    if (timeBoxItem_) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
-        setCountdown(timeBoxItem_, text);
-    }
-    if (left < 0) return;
-    --left;
-    if ((left == 0 || (left < 0 && timeBoxItem_ && !timeBoxItem_->getActionByTag(kPulse))) && timeBoxItem_) {
-        engine::Action* pulse = engine::RepeatForever::create(
-            engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.9f), engine::ScaleTo::create(1.0f, 0.7f)));
-        pulse->setTag(kPulse);
-        timeBoxItem_->runAction(pulse);
-        if (engine::Node* label = timeBoxItem_->getChildByTag(kCountdownLabel)) {
-            label->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.7f), engine::ScaleTo::create(1.0f, 0.8f))));
-        }
-        if (luckItem_) luckItem_->setEnabled(true);
-    }
-    if (left < 0) {
-        left = 0;
-        updateGameInTaskUI();
-    }
+    if (timeBox_.tick()) updateGameInTaskUI();
 }
 
 void GameRunning::claimTimeBox() {
     gameData* data = game();
     if (data->standAlone || data->gameState.load() != g_s_play) return;
-    if (timeBoxLeft_ >= 1) {
+    if (timeBox_.secondsLeft() >= 1) {
         toast("别心急，等会儿再来领取吧！");
         return;
     }
@@ -202,19 +147,7 @@ void GameRunning::answerTimeCoin(engine::Ref* object) {
                 shower->animationDelegate = this;
                 addChild(shower, kCoinShowerZ);
             }
-            if (timeBoxItem_) {
-                if (engine::Sprite* opened = engine::Sprite::create("gameRunning/bxk.png")) {
-                    if (engine::Sprite* glow = engine::Sprite::create("gameRunning/bxg.png")) {
-                        glow->setPosition(opened->getContentSize().width / 2, opened->getContentSize().height / 2);
-                        glow->runAction(engine::RepeatForever::create(
-                            engine::Sequence::create(engine::FadeOut::create(0.2f), engine::FadeIn::create(0.2f))));
-                        opened->addChild(glow);
-                    }
-                    opened->setPosition(timeBoxItem_->getContentSize().width / 2, timeBoxItem_->getContentSize().height / 2);
-                    opened->runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::RemoveSelf::create()));
-                    timeBoxItem_->addChild(opened, 1, kOpenedBoxTag);
-                }
-            }
+            timeBox_.showOpened();
         }
     }
     updateGameInTaskUI();
@@ -254,7 +187,7 @@ void GameRunning::updateGameInTaskUI() {
     const _LOGININ_INFO& record = loginRecord();
     int count = 0;
     for (int id : GameInTask::kTaskIds) count += record.day_task_done[id - 8] == 1;
-    if (timeBoxLeft_ == 0 && game()->gameState.load() == g_s_play) ++count;
+    if (timeBox_.secondsLeft() == 0 && game()->gameState.load() == g_s_play) ++count;
     engine::Node* menu = getChildByTag(kTaskMenu);
     engine::Node* button = menu ? menu->getChildByTag(kTaskButton) : nullptr;
     engine::Node* badge = button ? button->getChildByTag(kTaskBadge) : nullptr;
@@ -374,44 +307,9 @@ void GameRunning::installShopLinks() {
 
 // --- card counter
 
-void GameRunning::refreshCardCounter() {
-    if (cardCounterPanel_) cardCounterPanel_->update(playedCount_);
-}
-
 void GameRunning::addNoAd(const std::array<int, 18>& counters) {
-    if (!cardCounterPanel_) {
-        cardCounterPanel_ = NoAd::create(&counters);
-        if (!cardCounterPanel_) return;
-        const float y = toolbar_ ? toolbar_->getPositionY() - toolbar_->getContentSize().height / 2 : 400;
-        cardCounterPanel_->setPosition(600, y);
-        cardCounterPanel_->update(counters);
-        addChild(cardCounterPanel_, kCounterZ);
-        toast("记牌器可以自由拖动哦");
-        engine::Sprite* sign = Global::getSign(1, false);
-        if (!sign) return;
-        sign->setPosition(cardCounterPanel_->getPosition());
-        sign->runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::MoveTo::create(1.0f, engine::Vec2(400, 240)),
-                                                 engine::RemoveSelf::create()));
-        addChild(sign, kCounterSignZ);
-        return;
-    }
-    if (cardCounterPanel_->isVisible()) {
-        cardCounterPanel_->setVisible(false);
-    } else {
-        cardCounterPanel_->update(counters);
-        cardCounterPanel_->setVisible(true);
-    }
-}
-
-void GameRunning::updateNoAd(const unsigned char* remaining) {
-    for (std::size_t face = 0; face < playedCount_.size(); ++face) {
-        const int left = remaining[face];
-        int full = 4;
-        if (face == 14) full = 3;
-        if (face == 15) full = 1;
-        // Jokers are not in the pack; a count beyond the face's cards plays nothing.
-        playedCount_[face] = face >= 16 ? 0 : std::clamp(full - left, 0, full);
-    }
+    const float y = toolbar_ ? toolbar_->getPositionY() - toolbar_->getContentSize().height / 2 : 400;
+    cardCounter_.toggle(this, counters, y);
 }
 
 void GameRunning::answerCardCounter(engine::Ref* object) {
@@ -421,14 +319,14 @@ void GameRunning::answerCardCounter(engine::Ref* object) {
     const int days = answer.day_num();
     const bool opens = data->newAccountTable ? days > static_cast<int>(loginRecord().noad_num) : days > 0;
     if (opens) {
-        addNoAd(playedCount_);
+        addNoAd(cardCounter_.played());
     } else {
         openQuickBuy(1, 2);
     }
 }
 
 void GameRunning::actionCallbackAddNoad() {
-    if (cardCounterPanel_ && cardCounterPanel_->isVisible()) return;
+    if (cardCounter_.shown()) return;
     pressButton(kCardCounterItem);
 }
 

@@ -321,11 +321,11 @@ void GameRunning::answerPlay(engine::Ref* object) {
     for (int i = 0; i < played; ++i) {
         if (answer.cbcarddata(i) > 0xFF) continue;
         const _Poker card(static_cast<unsigned char>(answer.cbcarddata(i)));
-        if (card.num >= 0 && card.num < static_cast<int>(playedCount_.size())) ++playedCount_[static_cast<std::size_t>(card.num)];
         cards.push_back(card);
     }
+    cardCounter_.count(cards);
     sortHand(cards);
-    refreshCardCounter();
+    cardCounter_.refresh();
     int key = 0;
     const CARDTYPE type = JudgeCardsType(cards, key);
     playCardEffects(seat, cards, type, key);

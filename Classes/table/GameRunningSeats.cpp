@@ -396,7 +396,7 @@ void GameRunning::refreshUI() {
     leaveReason_ = 0;
     idleKicked_ = false;
     outOfRange_ = false;
-    playedCount_.fill(0);
+    cardCounter_.clear();
     data->turnTime = 30;
     engine::TextureCache::getInstance()->removeUnusedTextures();
     engine::Random::srand48(static_cast<long>(engine::Clock::now().seconds));

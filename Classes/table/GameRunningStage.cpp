@@ -134,7 +134,7 @@ bool GameRunning::init() {
     gameData* state = game();
     takeNewAccountFlag();
     state->turnTime = 30;
-    playedCount_.fill(0);
+    cardCounter_.clear();
     if (!buildTable()) return false;
     addChatEntry();
     oneStartGame(0);

@@ -235,8 +235,8 @@ void GameRunning::enterState(int state, bool restore) {
             for (int i = 0; i < kSeats; ++i) removeChildByTag(kSeatClock + i);
             removeChildByTag(kDoubleMenu);
             playStarted_ = false;
-            if (!restore) playedCount_.fill(0);
-            refreshCardCounter();
+            if (!restore) cardCounter_.clear();
+            cardCounter_.refresh();
             MyLog("setGameStart g_s_play", "0000", 0);
             layOutOwnHand();
             playerInfo* mover = nullptr;
@@ -289,8 +289,8 @@ void GameRunning::enterState(int state, bool restore) {
             }
             const bool won = own() && own()->pokerNum == 0;
             if (own()) own()->hand.clear();
-            playedCount_.fill(0);
-            refreshCardCounter();
+            cardCounter_.clear();
+            cardCounter_.refresh();
             if (won) {
                 char file[40];
                 std::snprintf(file, sizeof file, "sound/woman/win%d.ogg", engine::Random::rand() % 2 + 1);

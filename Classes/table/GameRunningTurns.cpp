@@ -267,10 +267,8 @@ int GameRunning::playCard(playerInfo* player, bool& singleRuleBroken) {
     clearDesk();
     deskPlayer_ = nullptr;
     playCardEffects(player, verdict.cards, verdict.type, verdict.key);
-    for (const _Poker& card : verdict.cards) {
-        if (card.num >= 0 && card.num < static_cast<int>(playedCount_.size())) ++playedCount_[static_cast<std::size_t>(card.num)];
-    }
-    refreshCardCounter();
+    cardCounter_.count(verdict.cards);
+    cardCounter_.refresh();
     if (!game()->standAlone && own()) {
         playerInfo* self = own();
         Req_S_PDK_POPCARDINFO play;

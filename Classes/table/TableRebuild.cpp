@@ -111,7 +111,7 @@ void TableRebuild::rebuildTable(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
     table->passCount_ = 0;
     restorePlay(*table, snapshot);
     table->updateNoAd(remainingOf(snapshot).data());
-    table->refreshCardCounter();
+    table->cardCounter_.refresh();
     table->setGameState(snapshot.state(), true);
 }
 
