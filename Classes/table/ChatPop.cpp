@@ -4,14 +4,10 @@
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
 #include "core/gameData.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionInstant.h"
-#include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -20,13 +16,13 @@
 #include "model/MsgBuffer.h"
 #include "net/BSDSocketTest.h"
 #include "net/CNetClientHead.h"
-#include "net/CQZNetMsg.h"
 #include "net/CommandTable.h"
-#include "net/ReceivedMessage.h"
 #include "net/TwoBodyLine.h"
 #include "shop/ChargeFirst.h"
 #include "shop/ChargeHuafei.h"
 #include "shop/ShoppingFeelogic.h"
+#include "table/ChatBubbles.h"
+#include "table/ReceivedChat.h"
 #include "widgets/Alert.h"
 #include "widgets/CursorTextField.h"
 #include "widgets/Global.h"
@@ -36,6 +32,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -53,27 +50,13 @@ constexpr int kHornBadge = 109;
 constexpr int kHornCount = 110;
 constexpr int kCloseSprite = 111;
 constexpr int kTabMarker = 220;
-constexpr int kBubble = 147;
-constexpr int kBubbleText = 149;
-constexpr int kPhraseBubble = 146;
-constexpr int kPhraseText = 148;
-constexpr int kEmotion = 188;
-constexpr int kFaceSprite = 146;
 constexpr int kTableTag = 1001;
 constexpr int kHornTab = 3;
-constexpr int kCodes = 100;
-constexpr int kPhraseCodes = 8;
-constexpr int kFirstEmotion = 8;
-constexpr int kFirstFace = 18;
-constexpr int kLastFace = 29;
 constexpr int kFaceTexts = 92;  // "/表情0" ... "/表情91"
-constexpr float kFrameDelay = 0.2333f;
 constexpr float kHistoryRow = 63;
 constexpr const char* kIllegal = "您输入的内容包含非法字符，请重新输入！";
 
 ChatPop* chatPopInstance = nullptr;
-engine::Layer* chatview = nullptr;
-int talk_id = -1;
 std::unique_ptr<std::deque<chatinfo>> chatRecord;
 
 _LOGININ_INFO& loginRecord() { return NetDataManagement::shareDateMange()->loginRecord.body; }
@@ -104,32 +87,6 @@ playerInfo* seatOf(int view) {
     return nullptr;
 }
 
-// The code of a "/k" message, k 1-100, as the index k - 1; -1 otherwise.
-int codeIndex(const std::string& message) {
-    if (message.size() < 2 || message.size() > 4 || message[0] != '/') return -1;
-    int value = 0;
-    for (std::size_t i = 1; i < message.size(); ++i) {
-        if (message[i] < '0' || message[i] > '9') return -1;
-        value = value * 10 + (message[i] - '0');
-    }
-    return value >= 1 && value <= kCodes ? value - 1 : -1;
-}
-
-engine::Animation* framesOf(const char* stem, int last, unsigned loops) {
-    engine::Animation* animation = engine::Animation::create();
-    char name[80];
-    for (int i = 1; i <= last; ++i) {
-        std::snprintf(name, sizeof name, "%s_%d.png", stem, i);
-        animation->addSpriteFrameWithFileName(name);
-    }
-    animation->setDelayPerUnit(kFrameDelay);
-    animation->setLoops(loops);
-    animation->setRestoreOriginalFrame(true);
-    return animation;
-}
-
-std::string faceStem(const char* stem) { return std::string("facemanager/") + stem; }
-
 }  // namespace
 
 const std::array<const char*, 10> ChatPop::arraycontent = {
@@ -156,18 +113,9 @@ void ChatPop::releasePanel() {
     chatPopInstance = nullptr;
 }
 
-engine::Layer* ChatPop::createChatLayer(float x, float y) {
-    engine::Layer* layer = engine::Layer::create();
-    layer->setContentSize(engine::Director::getInstance()->getWinSize());
-    layer->setPosition(x, y);
-    layer->setTouchEnabled(false);
-    chatview = layer;
-    return layer;
-}
-
 void ChatPop::tableExited(const engine::Node* table) {
     // A table built while this one leaves keeps its own bubble layer and panel.
-    if (chatview && chatview->getParent() == table) chatview = nullptr;
+    ChatBubbles::tableExited(table);
     if (chatPopInstance && (!chatPopInstance->getParent() || chatPopInstance->getParent() == table)) releasePanel();
 }
 
@@ -492,11 +440,12 @@ void ChatPop::sendTableLine(const std::string& text) {
         }
     }
     const playerInfo* self = gameData::sharedGameData()->ownPlayer;
-    talk_id = self ? self->view_id : -1;
+    const int talk_id = self ? self->view_id : -1;
+    const playerInfo* speaker = talk_id >= 0 ? seatOf(talk_id) : nullptr;
     std::string gbkMessage;
     std::string utf8Message;
     if (code >= 0) {
-        drawChatContent(code);
+        ChatBubbles::draw(speaker, code);
         gbkMessage = "/" + std::to_string(code + 1);
         utf8Message = gbkMessage;
         if (code < kPhraseCodes) shown = Util::a2u(arraycontent[static_cast<std::size_t>(code)]);
@@ -507,7 +456,7 @@ void ChatPop::sendTableLine(const std::string& text) {
             closePanel();
             return;
         }
-        drawChatContent(-1, text);
+        ChatBubbles::draw(speaker, -1, text);
         gbkMessage = gbk;
         utf8Message = text;
     }
@@ -522,17 +471,11 @@ void ChatPop::sendTableLine(const std::string& text) {
 }
 
 void ChatPop::chatMessageCallback(const MsgBuffer& frame) {
-    Ans_S_HOME_SERVER_STALK answer;
-    if (!ReceivedMessage::parse(frame, answer, &Ans_S_HOME_SERVER_STALK::has_msg)) return;
-    // A two-body line carries UTF-8 in its second body; a one-body line carries GBK.
-    const CNetClientHead head = CQZNetMsg::readHead(frame.m_data);
-    const bool twoBodies = head.kind == CNetClientHead::kKindSpecial && head.firstBodyLen > 0 &&
-                           head.firstBodyLen < frame.m_bodyLen;
-    const std::string message = twoBodies ? answer.msg() : Util::a2u(answer.msg());
-    talk_id = static_cast<int>(answer.view_id());
-    const playerInfo* speaker = answer.view_id() <= 2 ? seatOf(talk_id) : nullptr;
-    const std::string name = speaker ? speaker->nickname : std::string();
-    const int code = codeIndex(message);
+    const std::optional<ReceivedChat> line = ReceivedChat::decode(frame);
+    if (!line) return;
+    const playerInfo* speaker = line->view >= 0 ? seatOf(line->view) : nullptr;
+    const std::string name = speaker && line->view <= 2 ? speaker->nickname : std::string();
+    const int code = line->code;
     if (code >= 0) {
         if (code < kPhraseCodes) {
             addChatQueue({3, name + ":" + Util::a2u(arraycontent[static_cast<std::size_t>(code)])});
@@ -541,71 +484,9 @@ void ChatPop::chatMessageCallback(const MsgBuffer& frame) {
             std::snprintf(face, sizeof face, "/表情%d", code - kFirstEmotion);
             addChatQueue({3, name + ":" + Util::a2u(face)});
         }
-        drawChatContent(code);
+        ChatBubbles::draw(speaker, code);
         return;
     }
-    addChatQueue({3, name + ":" + message});
-    drawChatContent(-1, message);
-}
-
-void ChatPop::drawChatContent(int code, const std::string& text) {
-    const playerInfo* speaker = talk_id >= 0 ? seatOf(talk_id) : nullptr;
-    if (!chatview || !speaker || !speaker->seatNode || code > kLastFace) return;
-    const engine::Vec2 at = speaker->seatNode->getPosition();
-    const bool rightSide = at.x < engine::Director::getInstance()->getWinSize().width / 2;
-    const bool own = speaker == gameData::sharedGameData()->ownPlayer;
-    if (code < kFirstEmotion) {
-        const bool phrase = code >= 0;
-        const int bubbleTag = phrase ? kPhraseBubble : kBubble;
-        const int textTag = phrase ? kPhraseText : kBubbleText;
-        const std::string shown = phrase ? Util::a2u(arraycontent[static_cast<std::size_t>(code)]) : text;
-        engine::Scale9Sprite* bubble = engine::Scale9Sprite::create(rightSide ? "chatpic/zuo.png" : "chatpic/you.png",
-                                                                    engine::Rect(0, 0, 166, 51), engine::Rect(16, 0, 134, 51));
-        if (!bubble) return;
-        engine::LabelTTF* label = engine::LabelTTF::create(shown, "Arial", 24);
-        const float labelWidth = label->getContentSize().width;
-        float width = 166;
-        float inset = 0;
-        if (phrase) {
-            const int bytes = static_cast<int>(std::string(arraycontent[static_cast<std::size_t>(code)]).size());
-            if (bytes >= 16) width = static_cast<float>(12 * bytes + 5);
-            inset = width - static_cast<float>(12 * bytes + 5);
-        } else {
-            if (labelWidth >= 167) width = labelWidth + 20;
-            inset = width - labelWidth - 5;
-        }
-        bubble->setPreferredSize(engine::Size(width, 51));
-        if (rightSide) {
-            bubble->setAnchorPoint(engine::Vec2(0, 0.5f));
-            bubble->setPosition(at.x + 80, at.y);
-            label->setAnchorPoint(engine::Vec2(0, 0.5f));
-            label->setPosition(at.x + (phrase ? 80 : 90), at.y + 4);
-        } else {
-            bubble->setAnchorPoint(engine::Vec2(1, 0.5f));
-            bubble->setPosition(at.x - 80, at.y);
-            label->setAnchorPoint(engine::Vec2(1, 0.5f));
-            label->setPosition(at.x - 80 - inset + (own ? -10.0f : 0.0f), at.y + 4);
-        }
-        chatview->removeChildByTag(bubbleTag);
-        chatview->removeChildByTag(textTag);
-        chatview->addChild(bubble, 0, bubbleTag);
-        chatview->addChild(label, 1, textTag);
-        bubble->runAction(engine::Sequence::create(engine::FadeOut::create(4.0f), engine::CallFunc::create([bubble, label] {
-                                                       label->removeFromParent();
-                                                       bubble->removeFromParent();
-                                                   })));
-        return;
-    }
-    const bool emotion = code < kFirstFace;
-    const std::string stem = emotion ? faceStem(arraypic[static_cast<std::size_t>(code - kFirstEmotion)])
-                                     : faceStem(arraypic2[static_cast<std::size_t>(code - kFirstFace)]);
-    char first[80];
-    std::snprintf(first, sizeof first, "%s_%d.png", stem.c_str(), 1);
-    engine::Sprite* face = engine::Sprite::create(first);
-    if (!face) return;
-    const float offset = emotion && !own ? 100.0f : 80.0f;
-    face->setPosition(at.x + (rightSide ? offset : -offset), at.y);
-    chatview->addChild(face, 2, emotion ? kEmotion : kFaceSprite);
-    face->runAction(engine::Sequence::create(engine::Animate::create(framesOf(stem.c_str(), emotion ? 6 : 2, emotion ? 2 : 6)),
-                                             engine::FadeOut::create(2.0f), engine::RemoveSelf::create()));
+    addChatQueue({3, name + ":" + line->text});
+    ChatBubbles::draw(speaker, -1, line->text);
 }

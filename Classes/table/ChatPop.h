@@ -33,14 +33,17 @@ public:
     // Picture stems of the poker emotions ("/9" ... "/18") and the game faces ("/19" ... "/30").
     static const std::array<const char*, 10> arraypic;
     static const std::array<const char*, 12> arraypic2;
+    // Codes 0-7 are phrases, 8-17 poker emotions, 18-29 game faces.
+    static constexpr int kPhraseCodes = 8;
+    static constexpr int kFirstEmotion = 8;
+    static constexpr int kFirstFace = 18;
+    static constexpr int kLastFace = 29;
 
     // The open panel, made when there is none.
     static ChatPop* getInstance();
     static bool isempty();
     // Forgets the panel (whoever removes its node removes it).
     static void releasePanel();
-    // A new bubble layer for the current table, the size of the window.
-    static engine::Layer* createChatLayer(float x, float y);
     // The table left the stage: its bubble layer and panel are gone.
     static void tableExited(const engine::Node* table);
 
@@ -74,9 +77,6 @@ private:
     void closePanel();
     void sendHornLine(const std::string& text);
     void sendTableLine(const std::string& text);
-    // Draws a line at the seat of `talk_id`: code -1 the UTF-8 text, 0-7 a phrase, 8-17 a poker
-    // emotion, 18-29 a game face; other codes nothing.
-    static void drawChatContent(int code, const std::string& text = {});
     static bool hitOn(engine::Node* node, engine::Vec2 location);
 
     int currentTab = 0;

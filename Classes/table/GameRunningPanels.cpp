@@ -26,6 +26,7 @@
 #include "shop/ShopLinks.h"
 #include "social/DrawLayer.h"
 #include "table/Bankruptcy.h"
+#include "table/ChatBubbles.h"
 #include "table/ChatPop.h"
 #include "table/GameInTask.h"
 #include "tournament/PlaygroundManage.h"
@@ -416,7 +417,7 @@ void GameRunning::updateTime(float) {
 
 void GameRunning::addChatEntry() {
     ChatPop::getChatQueue();
-    addChild(ChatPop::createChatLayer(0, 0), kChatZ);
+    addChild(ChatBubbles::createLayer(0, 0), kChatZ);
 }
 
 void GameRunning::chattest() {
