@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <vector>
 
@@ -37,12 +38,13 @@ void sortHand(PokerList& cards);
 // suit 0..3, rank 3..A, with suit 0's ace replaced by its 2.
 std::vector<_Poker> fullPack();
 
-// Decodes wire codes into a list in hand order. A value that is not a byte names no card and is
-// dropped.
+// Decodes the first `count` wire codes (all of them by default, never more than there are) into a
+// list in hand order. A value that is not a byte names no card and is dropped.
 template <class Codes>
-PokerList cardsFromWire(const Codes& codes) {
+PokerList cardsFromWire(const Codes& codes, std::uint64_t count = std::numeric_limits<std::uint64_t>::max()) {
     PokerList cards;
     for (auto code : codes) {
+        if (count-- == 0) break;
         if (static_cast<std::uint64_t>(code) <= 0xFF) cards.emplace_back(static_cast<unsigned char>(code));
     }
     sortHand(cards);

@@ -199,24 +199,14 @@ void GameRunning::answerDeal(engine::Ref* object) {
     }
     gameData* data = game();
     if (data->gameState.load() != g_s_deal) setGameState(g_s_deal);
-    dealQueue_.clear();
     data->waitTime = static_cast<float>(answer.wait_time());
     data->firstTurnTime = static_cast<int>(answer.frist_card_time());
-    // Bounded by the list the frame carries.
-    const int count = std::min(static_cast<int>(answer.cardnum()), answer.cbcarddata_size());
-    if (count != 0 && !self->hand.empty()) MyLog("deal poker error pokerArray.size() > 0", "size =", static_cast<int>(self->hand.size()));
-    if (count != 0) {
-        self->hand.clear();
+    dealQueue_ = cardsFromWire(answer.cbcarddata(), answer.cardnum());
+    if (answer.cardnum() != 0 && answer.cbcarddata_size() != 0) {
+        if (!self->hand.empty()) MyLog("deal poker error pokerArray.size() > 0", "size =", static_cast<int>(self->hand.size()));
+        self->hand = dealQueue_;
         handNode_->removeAllChildren();
     }
-    for (int i = 0; i < count; ++i) {
-        if (answer.cbcarddata(i) > 0xFF) continue;
-        const _Poker card(static_cast<unsigned char>(answer.cbcarddata(i)));
-        self->hand.push_back(card);
-        dealQueue_.push_back(card);
-    }
-    sortHand(self->hand);
-    sortHand(dealQueue_);
     dealtCards_ = dealQueue_;
     rundPokerData();
     for (engine::Ref* entry : *data->players) static_cast<playerInfo*>(entry)->pokerNum = 16;
@@ -296,18 +286,11 @@ void GameRunning::answerPlay(engine::Ref* object) {
     if (!seat) return;
     for (_Poker& card : seat->hand) card.selected = false;
     auto replaceOwnHand = [&] {
-        const int left = std::min(static_cast<int>(answer.nooutcard_num()), answer.nooutcard_cbdata_size());
-        PokerList cards;
-        for (int i = 0; i < left; ++i) {
-            if (answer.nooutcard_cbdata(i) <= 0xFF) cards.emplace_back(static_cast<unsigned char>(answer.nooutcard_cbdata(i)));
-        }
-        sortHand(cards);
-        seat->hand = cards;
+        seat->hand = cardsFromWire(answer.nooutcard_cbdata(), answer.nooutcard_num());
         layOutOwnHand();
     };
     if (seat == self) replaceOwnHand();
-    const int played = std::min(static_cast<int>(answer.cardnum()), answer.cbcarddata_size());
-    if (played == 0) {
+    if (answer.cardnum() == 0 || answer.cbcarddata_size() == 0) {
         ++passCount_;
         addMessageTip(seat, 1, TIP_PASS);
         setNextPlayerToPlay(seat);
@@ -317,14 +300,8 @@ void GameRunning::answerPlay(engine::Ref* object) {
     passCount_ = 0;
     seat->pokerNum = answer.rest_card_num();
     updatePokerNum();
-    PokerList cards;
-    for (int i = 0; i < played; ++i) {
-        if (answer.cbcarddata(i) > 0xFF) continue;
-        const _Poker card(static_cast<unsigned char>(answer.cbcarddata(i)));
-        cards.push_back(card);
-    }
+    const PokerList cards = cardsFromWire(answer.cbcarddata(), answer.cardnum());
     cardCounter_.count(cards);
-    sortHand(cards);
     cardCounter_.refresh();
     int key = 0;
     const CARDTYPE type = JudgeCardsType(cards, key);
@@ -363,12 +340,7 @@ void GameRunning::answerHandResult(engine::Ref* object) {
             } else {
                 ++seat->fail;
             }
-            const int left = std::min(static_cast<int>(entry.rest_card()), entry.cbcarddata_size());
-            seat->hand.clear();
-            for (int c = 0; c < left; ++c) {
-                if (entry.cbcarddata(c) <= 0xFF) seat->hand.emplace_back(static_cast<unsigned char>(entry.cbcarddata(c)));
-            }
-            sortHand(seat->hand);
+            seat->hand = cardsFromWire(entry.cbcarddata(), entry.rest_card());
             removeChildByTag(kPlayMenu);
             if (entry.is_kill() != 0) {
                 if (seat == own()) {

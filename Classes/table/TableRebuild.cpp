@@ -16,17 +16,6 @@ namespace {
 
 gameData* game() { return gameData::sharedGameData(); }
 
-template <class Repeated>
-PokerList cardsOf(const Repeated& bytes, unsigned count) {
-    PokerList cards;
-    const int n = std::min(static_cast<int>(std::min<unsigned>(count, 0x7FFFFFFF)), bytes.size());
-    for (int i = 0; i < n; ++i) {
-        if (bytes.Get(i) <= 0xFF) cards.emplace_back(static_cast<unsigned char>(bytes.Get(i)));
-    }
-    sortHand(cards);
-    return cards;
-}
-
 // The cards not yet played per face; a face the snapshot leaves out counts as not played.
 std::array<unsigned char, 18> remainingOf(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
     std::array<unsigned char, 18> left;
@@ -118,9 +107,9 @@ void TableRebuild::rebuildTable(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
 void TableRebuild::restorePlay(GameRunning& table, const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
     gameData* data = game();
     playerInfo* self = data->ownPlayer;
-    if (self) self->hand = cardsOf(snapshot.cbcarddata(), snapshot.cardnum());
+    if (self) self->hand = cardsFromWire(snapshot.cbcarddata(), snapshot.cardnum());
     table.layOutOwnHand();
-    const PokerList desk = cardsOf(snapshot.deskcbcarddata(), snapshot.deskcardnum());
+    const PokerList desk = cardsFromWire(snapshot.deskcbcarddata(), snapshot.deskcardnum());
     table.setDesk(desk);
     table.deskPlayer_ = nullptr;
     const int deskView = static_cast<int>(std::min<unsigned>(snapshot.play_view_id(), 0x7FFFFFFF));

@@ -96,4 +96,23 @@ TEST(PokerTest, WireListsArriveInHandOrderAndNonBytesAreDropped) {
     EXPECT_TRUE(std::equal(h.begin(), h.end(), expected.begin(), expected.end()));
 }
 
+TEST(PokerTest, AWireListIsReadUpToTheDeclaredCountAndNoFurther) {
+    // A frame declares its card count apart from the list it carries; either may be the shorter.
+    const std::vector<unsigned> codes{0x0D, 0x1FF, 0x03, 0x33};
+    const struct {
+        std::uint64_t declared;
+        std::vector<_Poker> expected;
+    } cases[] = {
+        {0, {}},
+        {2, {{0, 13}}},
+        {3, {{0, 3}, {0, 13}}},
+        {4, {{3, 3}, {0, 3}, {0, 13}}},
+        {0xFFFFFFFFu, {{3, 3}, {0, 3}, {0, 13}}},
+    };
+    for (const auto& c : cases) {
+        const PokerList h = cardsFromWire(codes, c.declared);
+        EXPECT_TRUE(std::equal(h.begin(), h.end(), c.expected.begin(), c.expected.end())) << c.declared;
+    }
+}
+
 }  // namespace
