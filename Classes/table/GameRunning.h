@@ -254,6 +254,8 @@ private:
 
     // Turn flow.
     bool probeOwnPlay();
+    // The seat passes: the pass count, its tip and voice, the turn to the next seat.
+    void passTurn(playerInfo* seat);
     void autoPass();
     void aiPlayAllCard(playerInfo* player);
     void aiPlayAllCardTimer(float dt);

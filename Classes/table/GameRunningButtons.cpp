@@ -335,10 +335,7 @@ void GameRunning::playPressed() {
 
 void GameRunning::passPressed() {
     if (deskCards().empty() || !own()) return;
-    ++passCount_;
-    addMessageTip(own(), 1, TIP_PASS);
-    setNextPlayerToPlay(own());
-    playPassSound();
+    passTurn(own());
 }
 
 void GameRunning::lowerOwnCards(playerInfo* self) {

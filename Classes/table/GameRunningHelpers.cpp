@@ -3,7 +3,6 @@
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
 #include "core/gameData.h"
-#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
@@ -41,12 +40,6 @@ std::string twoDigits(long long value) {
 }
 
 int cardTag(const _Poker& card) { return 48 - Global::getPokerZOrder(card); }
-
-void playPassSound() {
-    char file[40];
-    std::snprintf(file, sizeof file, "sound/woman/pass%d.ogg", engine::Random::rand() % 2 + 1);
-    Global::playEffect(file);
-}
 
 void setLabelText(engine::Node* node, const std::string& text) {
     if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(node)) atlas->setString(text);

@@ -45,9 +45,6 @@ std::string twoDigits(long long value);
 
 int cardTag(const _Poker& card);
 
-// One of the two pass voices, at random.
-void playPassSound();
-
 void setLabelText(engine::Node* node, const std::string& text);
 
 // A caption centred on a menu item.

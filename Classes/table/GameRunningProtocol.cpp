@@ -291,10 +291,7 @@ void GameRunning::answerPlay(engine::Ref* object) {
     };
     if (seat == self) replaceOwnHand();
     if (answer.cardnum() == 0 || answer.cbcarddata_size() == 0) {
-        ++passCount_;
-        addMessageTip(seat, 1, TIP_PASS);
-        setNextPlayerToPlay(seat);
-        playPassSound();
+        passTurn(seat);
         return;
     }
     passCount_ = 0;

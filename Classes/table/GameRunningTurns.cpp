@@ -21,6 +21,7 @@
 #include "widgets/MessageTip.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace gamerunning;
 
@@ -218,12 +219,18 @@ void GameRunning::gameNetworkDateUpdate(float dt) {
     autoPass();
 }
 
+void GameRunning::passTurn(playerInfo* seat) {
+    ++passCount_;
+    addMessageTip(seat, 1, TIP_PASS);
+    setNextPlayerToPlay(seat);
+    char voice[40];
+    std::snprintf(voice, sizeof voice, "sound/woman/pass%d.ogg", engine::Random::rand() % 2 + 1);
+    Global::playEffect(voice);
+}
+
 void GameRunning::autoPass() {
     playerInfo* self = own();
-    ++passCount_;
-    addMessageTip(self, 1, TIP_PASS);
-    setNextPlayerToPlay(self);
-    playPassSound();
+    passTurn(self);
     Req_S_PDK_POPCARDINFO pass;
     pass.set_room_id(static_cast<E_GAME_ROOM>(self->room_id));
     pass.set_table_id(static_cast<unsigned>(self->table_id));

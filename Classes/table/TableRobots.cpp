@@ -24,12 +24,6 @@ constexpr int kRobotCoins = 300;
 
 gameData* game() { return gameData::sharedGameData(); }
 
-void playPass() {
-    char file[40];
-    std::snprintf(file, sizeof file, "sound/woman/pass%d.ogg", engine::Random::rand() % 2 + 1);
-    Global::playEffect(file);
-}
-
 void clearMarks(playerInfo* seat) {
     for (_Poker& card : seat->hand) {
         card.selected = false;
@@ -231,7 +225,7 @@ void TableRobots::play(float dt) {
         if (!table_.canPlay_ && table_.deskPlayer_ != self) {
             table_.stateTimer_ -= dt;
             if (table_.stateTimer_ > 0) return;
-            pass(self);
+            table_.passTurn(self);
             MessageTip::sharedMessageTip()->setString(Util::a2u("没有符合的牌型"));
             table_.stateTimer_ = kStep;
             return;
@@ -257,13 +251,6 @@ bool TableRobots::tryPlay(playerInfo* seat, bool hintMode) {
     return true;
 }
 
-void TableRobots::pass(playerInfo* seat) {
-    ++table_.passCount_;
-    table_.addMessageTip(seat, 1, TIP_PASS);
-    table_.setNextPlayerToPlay(seat);
-    playPass();
-}
-
 void TableRobots::AIPlayCard(playerInfo* robot) {
     table_.stateTimer_ = 2.0f;
     const bool leading = table_.deskPlayer_ == nullptr;
@@ -276,7 +263,7 @@ void TableRobots::AIPlayCard(playerInfo* robot) {
         table_.setNextPlayerToPlay(robot);
         return;
     }
-    pass(robot);
+    table_.passTurn(robot);
 }
 
 void TableRobots::ownClockPlay(playerInfo* self) {
@@ -287,7 +274,7 @@ void TableRobots::ownClockPlay(playerInfo* self) {
     if (played) {
         table_.setNextPlayerToPlay(self);
     } else {
-        pass(self);
+        table_.passTurn(self);
     }
 }
 

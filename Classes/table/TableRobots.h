@@ -40,7 +40,6 @@ private:
     void ownBidTimedOut(playerInfo* self);
     void play(float dt);
     void ownClockPlay(playerInfo* self);
-    void pass(playerInfo* seat);
     bool tryPlay(playerInfo* seat, bool hintMode);
     void showPayment(playerInfo* seat, int amount);
 
