@@ -1,7 +1,10 @@
 #include "core/gameData.h"
 
+#include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "engine/FileUtils.h"
+
+#include <algorithm>
 
 namespace {
 gameData* instance = nullptr;
@@ -31,4 +34,12 @@ void gameData::end() {
     instance->cardList.clear();
     delete instance;
     instance = nullptr;
+}
+
+void gameData::takeTimeBoxSteps(std::span<const std::int32_t> steps) {
+    if (steps.size() > timeBoxSteps.size()) {
+        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", static_cast<int>(steps.size()));
+    }
+    timeBoxSteps.fill(0);
+    std::copy_n(steps.begin(), std::min(steps.size(), timeBoxSteps.size()), timeBoxSteps.begin());
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ public:
 
     // The table calls it when the game state changes; nothing is kept.
     void saveRecord() {}
+    // The room's time-box steps from a seating answer or a snapshot: the first five, the rest
+    // cleared (another room's longer list leaves nothing behind).
+    void takeTimeBoxSteps(std::span<const std::int32_t> steps);
+    // A repeated field of the answer.
+    template <class Repeated>
+    void takeTimeBoxSteps(const Repeated& steps) {
+        takeTimeBoxSteps(std::span<const std::int32_t>(steps.data(), static_cast<std::size_t>(steps.size())));
+    }
 
     // The table's playerInfo records, at most three, in the order they were added (retained).
     engine::RefPtr<engine::Array> players;
@@ -106,7 +115,7 @@ public:
     std::int32_t handRound = 0;
     std::atomic<bool> isInTwoPage{false};  // a page of the Java side is in front
     std::int32_t timeBoxCounted = 0;
-    std::array<std::int32_t, 5> timeBoxSteps{};
+    std::array<std::int32_t, 5> timeBoxSteps{};  // cumulative seconds; 0 past the room's last step
     std::string writablePath;
     std::atomic<bool> holdMessages{false};  // the message pump leaves frames queued
     bool newAccountTable = false;

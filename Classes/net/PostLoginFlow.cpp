@@ -190,14 +190,7 @@ void PostLoginFlow::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapsh
     game->maxDouble = snapshot.max_double();
     callLink(links.setTournamentRound, static_cast<int>(snapshot.match_round_num()));
 
-    const int steps = snapshot.time_coin_size();
-    if (steps > static_cast<int>(game->timeBoxSteps.size())) {
-        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", steps);
-    }
-    game->timeBoxSteps.fill(0);
-    for (int i = 0; i < std::min(steps, static_cast<int>(game->timeBoxSteps.size())); ++i) {
-        game->timeBoxSteps[static_cast<std::size_t>(i)] = snapshot.time_coin(i);
-    }
+    game->takeTimeBoxSteps(snapshot.time_coin());
 
     const auto& ante = NetDataManagement::shareDateMange()->loginRecord.body.ante_room_coin;
     for (const S_PDK_USER_INFO* seat : seatsOf(snapshot)) {

@@ -94,14 +94,7 @@ void GameRunning::loadingResource(engine::Ref* target, LoadedCallback loaded, in
 void GameRunning::takeSeating(const Ans_S_PDK_HOME_USERDOWN& answer) {
     gameData* state = game();
     state->maxDouble = answer.max_double();
-    const int steps = answer.time_coin_size();
-    if (steps > static_cast<int>(state->timeBoxSteps.size())) {
-        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", steps);
-    }
-    state->timeBoxSteps.fill(0);
-    for (int i = 0; i < std::min(steps, static_cast<int>(state->timeBoxSteps.size())); ++i) {
-        state->timeBoxSteps[static_cast<std::size_t>(i)] = answer.time_coin(i);
-    }
+    state->takeTimeBoxSteps(answer.time_coin());
     for (int i = 0; i < answer.user_info_size(); ++i) {
         const S_PDK_USER_INFO& entry = answer.user_info(i);
         MyLog("info.user_info().size()", "i = ", i);

@@ -271,13 +271,7 @@ void PlaygroundManage::answerSeating(const MsgBuffer& frame) {
     if (!ReceivedMessage::parse(frame, answer, &Ans_S_PDK_HOME_USERDOWN::has_max_double)) return;
     gameData* game = gameData::sharedGameData();
     game->maxDouble = answer.max_double();
-    const int steps = answer.time_coin_size();
-    if (steps > static_cast<int>(game->timeBoxSteps.size())) {
-        MyLog("error", "CMD_PDK_HOME_SERVER_USERDOWN time_coin size > 5", steps);
-    }
-    for (int i = 0; i < std::min(steps, static_cast<int>(game->timeBoxSteps.size())); ++i) {
-        game->timeBoxSteps[static_cast<std::size_t>(i)] = answer.time_coin(i);
-    }
+    game->takeTimeBoxSteps(answer.time_coin());
     // The table seats its own players (it also handles a change of table).
     if (tableOnStage()) return;
     for (int i = 0; i < answer.user_info_size(); ++i) {

@@ -57,6 +57,20 @@ TEST_F(Manager, TheSeatAnswerSeatsEachUserOnceAndNoOneAtTheTable) {
     EXPECT_EQ(game->timeBoxSteps[0], 9);
 }
 
+// A room with fewer time steps than the previous one keeps none of the previous room's: the box
+// would otherwise count on to a step this room does not have.
+TEST_F(Manager, AShorterStepListClearsThePreviousRoomsLaterSteps) {
+    ASSERT_NE(openListWithMatches(), nullptr);
+    push({seating({seat(login.userId, 0)}, {60, 180, 300, 600, 1200})});
+    gameData* game = gameData::sharedGameData();
+    ASSERT_EQ(game->timeBoxSteps, (std::array<std::int32_t, 5>{60, 180, 300, 600, 1200}));
+    push({seating({seat(login.userId, 0)}, {30, 90})});
+    EXPECT_EQ(game->timeBoxSteps, (std::array<std::int32_t, 5>{30, 90, 0, 0, 0}));
+    EXPECT_EQ(GameRunning::secondsToNextStep(game->timeBoxSteps, 100), 0) << "no step after 90 s";
+    push({seating({seat(login.userId, 0)}, {})});
+    EXPECT_EQ(game->timeBoxSteps, (std::array<std::int32_t, 5>{}));
+}
+
 // The login created the manager: a waiting notice on the lobby, before any tournament screen,
 // opens the list with the waiting panel.
 TEST_F(Manager, ANoticeOnTheLobbyReachesTheManagerTheLoginCreated) {
