@@ -19,6 +19,7 @@
 #include "net/TreatyAnalysis.h"
 #include "engine/Animation.h"
 #include "engine/ParticleSystem.h"
+#include "table/NetPlayer.h"
 #include "table/ShakeAction.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/FrameAniamtion.h"
@@ -227,18 +228,7 @@ std::string GameRunning::getGiftName(int gift) {
 
 int GameRunning::getNumWith(int gift) {
     const gameData* data = game();
-    const int room = data->inTournament ? kTournamentPriceRoom : data->room_id;
-    if (room < 0 || room >= _LOGININ_INFO::kRooms) return 0;
-    const std::uint32_t* prices = loginRecord().gift_price[room];
-    // Egg, kiss, car, plane, house.
-    switch (gift) {
-        case QZ_GIFT_TYPE_EGG: return static_cast<int>(prices[0]);
-        case QZ_GIFT_TYPE_KISS: return static_cast<int>(prices[1]);
-        case QZ_GIFT_TYPE_CAR: return static_cast<int>(prices[2]);
-        case QZ_GIFT_TYPE_PLANE: return static_cast<int>(prices[3]);
-        case QZ_GIFT_TYPE_HOUSE: return static_cast<int>(prices[4]);
-        default: return 0;
-    }
+    return NetPlayer::getgiftPrice(gift, data->inTournament ? kTournamentPriceRoom : data->room_id);
 }
 
 void GameRunning::gameRunningGiftAnimation(const std::string& image, engine::Vec2 from, engine::Vec2 to, int gift) {
