@@ -31,7 +31,9 @@ class playerInfo;
 // The table: the local player's seat at a three-seat table, the other seats, the hand, the
 // turn flow with the automatic pass and trusteeship, the buttons, the table protocol, the turn
 // clock and the hand result. Always the child 1001 of its scene; on stage it observes
-// "msg_rev_all" and marks the table on stage for the session.
+// "msg_rev_all" and marks the table on stage for the session. Its definitions are in the
+// GameRunning<concern>.cpp files (stage, states, turns, seats, hand, buttons, protocol, effects,
+// panels).
 class GameRunning : public engine::Layer,
                     public HintEngine,
                     public LoadingDelegate,
