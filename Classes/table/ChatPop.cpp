@@ -59,12 +59,11 @@ constexpr const char* kIllegal = "您输入的内容包含非法字符，请重�
 ChatPop* chatPopInstance = nullptr;
 std::unique_ptr<std::deque<chatinfo>> chatRecord;
 
-_LOGININ_INFO& loginRecord() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 NetDataManagement* store() { return NetDataManagement::shareDateMange(); }
 
 // The own name in UTF-8 (the login record holds it in GBK).
 std::string ownName() {
-    const _LOGININ_INFO& record = loginRecord();
+    const _LOGININ_INFO& record = ownLoginInfo();
     return Util::a2u(std::string(record.user_name, strnlen(record.user_name, sizeof record.user_name)));
 }
 
@@ -237,8 +236,7 @@ engine::ScrollView* ChatPop::buildPhraseView() {
         if (narrow) back->setScaleX(0.9f);
         const float width = back->getContentSize().width * back->getScaleX();
         const int characters = static_cast<int>(width / 24);
-        std::string shown = Global::getLstring(arraycontent[i], characters);
-        if (Global::getWordNum(arraycontent[i]) > characters) shown += "…";
+        const std::string shown = Global::abbreviate(arraycontent[i], characters, "…");
         engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(shown), "Arial", 24);
         label->setColor(engine::Color3B{0, 0, 0});
         label->setAnchorPoint(engine::Vec2(0, 0));
@@ -327,7 +325,7 @@ bool ChatPop::touchBegan(engine::Touch* touch, engine::Event*) {
             if (textField) textField->openIME();
             return true;
         }
-        if (loginRecord().ingot > 1) {
+        if (ownLoginInfo().ingot > 1) {
             ShoppingFeelogic::GetFeeObject()->SendFeeCommand(ShoppingFeelogic::BuyIngameBigHorn);
             return true;
         }
@@ -401,7 +399,7 @@ void ChatPop::sendHornLine(const std::string& text) {
         }
         return;
     }
-    const _LOGININ_INFO& record = loginRecord();
+    const _LOGININ_INFO& record = ownLoginInfo();
     const std::string full = std::string(record.user_name, strnlen(record.user_name, sizeof record.user_name)) + ":" + line;
     Ans_S_HOME_SERVER_COMMON_BROADCAST first;
     Ans_S_HOME_SERVER_COMMON_BROADCAST second;

@@ -334,7 +334,7 @@ void GameRunning::answerGift(engine::Ref* object) {
         auto* player = static_cast<playerInfo*>(entry);
         if (player->user_id == sender) {
             player->coins -= price;
-            if (player->user_id == NetDataManagement::shareDateMange()->selfUserId) loginRecord().coin = player->coins;
+            if (player->user_id == NetDataManagement::shareDateMange()->selfUserId) ownLoginInfo().coin = player->coins;
             updateUserMoneyUI(player);
         }
         if (player->user_id == receiver) ++player->giftNum[static_cast<std::size_t>(gift)];

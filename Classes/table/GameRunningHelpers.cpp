@@ -19,7 +19,6 @@
 namespace gamerunning {
 
 gameData* game() { return gameData::sharedGameData(); }
-_LOGININ_INFO& loginRecord() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 engine::Vec2 origin() { return engine::Director::getInstance()->getVisibleOrigin(); }
 
 bool validView(int view) { return view >= 0 && view < kSeats; }

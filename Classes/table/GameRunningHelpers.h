@@ -4,7 +4,7 @@
 // the game state, the login record and the session. Internal to Classes/table.
 
 #include "engine/Geometry.h"
-#include "model/LoginRecord.h"
+#include "core/NetDataManagement.h"
 
 #include <string>
 
@@ -31,7 +31,6 @@ constexpr int kHeadTrusteeMark = 3;
 enum SeatWidget { kPlayedCards = 0, kCardCount = 1, kCoinLabel = 2, kScoreLabel = 3 };
 
 gameData* game();
-_LOGININ_INFO& loginRecord();
 engine::Vec2 origin();
 
 bool validView(int view);

@@ -172,7 +172,7 @@ void GameRunning::coinDropAnimationCallBack(int) {
 
 void GameRunning::updateGameInTaskState() {
     if (game()->inTournament) return;
-    _LOGININ_INFO& record = loginRecord();
+    _LOGININ_INFO& record = ownLoginInfo();
     const bool vip = own() && own()->is_vip;
     for (std::size_t i = 0; i < 8; ++i) {
         if (i == 2 && !vip) continue;
@@ -185,7 +185,7 @@ void GameRunning::updateGameInTaskState() {
 }
 
 void GameRunning::updateGameInTaskUI() {
-    const _LOGININ_INFO& record = loginRecord();
+    const _LOGININ_INFO& record = ownLoginInfo();
     int count = 0;
     for (int id : GameInTask::kTaskIds) count += record.day_task_done[id - 8] == 1;
     if (timeBox_.secondsLeft() == 0 && game()->gameState.load() == g_s_play) ++count;
@@ -211,7 +211,7 @@ void GameRunning::answerTaskGet(engine::Ref* object) {
         addChild(alert, kAlertZ);
         return;
     }
-    _LOGININ_INFO& record = loginRecord();
+    _LOGININ_INFO& record = ownLoginInfo();
     const int task = answer.task_id();
     if (task >= 1 && task <= 7) {
         record.system_task_done[task] = 2;
@@ -269,7 +269,7 @@ void GameRunning::addGoBroke() {
     reliefPending_ = false;
     const long long left = static_cast<long long>(goBrokeInfo_.countnummax()) - goBrokeInfo_.countnum();
     char text[160];
-    std::snprintf(text, sizeof text, "您的金币小于%d，系统第%u次赠送您%u金币，今天还剩%lld次。", loginRecord().min_inroom_coin[0],
+    std::snprintf(text, sizeof text, "您的金币小于%d，系统第%u次赠送您%u金币，今天还剩%lld次。", ownLoginInfo().min_inroom_coin[0],
                   goBrokeInfo_.countnum(), goBrokeInfo_.coin(), left);
     if (Bankruptcy* notice = Bankruptcy::create(this, text)) addChild(notice, kReliefZ);
 }
@@ -286,7 +286,7 @@ void GameRunning::QuickBuyCallBack(int) {
     playerInfo* self = own();
     if (!self) return;
     self->coins = getSelfLoginCoins();
-    self->ingots = loginRecord().ingot;
+    self->ingots = ownLoginInfo().ingot;
     updateUserMoneyUI(self);
 }
 
@@ -318,7 +318,7 @@ void GameRunning::answerCardCounter(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     const gameData* data = game();
     const int days = answer.day_num();
-    const bool opens = data->newAccountTable ? days > static_cast<int>(loginRecord().noad_num) : days > 0;
+    const bool opens = data->newAccountTable ? days > static_cast<int>(ownLoginInfo().noad_num) : days > 0;
     if (opens) {
         addNoAd(cardCounter_.played());
     } else {

@@ -320,7 +320,7 @@ void GameRunning::answerHandResult(engine::Ref* object) {
         const S_PDK_USER_PLAY_INFO2& entry = answer.alluser(i);
         playerInfo* seat = seatByUser(static_cast<int>(entry.user_id()));
         if (seat) {
-            if (seat == own()) loginRecord().coin = entry.coins();
+            if (seat == own()) ownLoginInfo().coin = entry.coins();
             seat->coins = entry.coins();
             seat->position_id = static_cast<std::uint8_t>(Global::GetUserPosition(entry.coins()));
             seat->score = entry.score();
@@ -417,7 +417,7 @@ void GameRunning::answerSeating(engine::Ref* object) {
 void GameRunning::answerStandUp(engine::Ref* object) {
     Ans_S_CmdResult answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer) || answer.iresult() != 0) return;
-    if (own()) loginRecord().coin = own()->coins;
+    if (own()) ownLoginInfo().coin = own()->coins;
     zeroHeadImages();
     if (idleKicked_) {
         openRoomPage(true);
@@ -458,7 +458,7 @@ void GameRunning::answerSeatStoodUp(engine::Ref* object) {
     const int view = static_cast<int>(answer.view_id());
     if (own() && own()->view_id == view) {
         MyLog("CMD_PDK_HOME_SERVER_OTHER_USERUP player is self exit", "", view);
-        loginRecord().coin = own()->coins;
+        ownLoginInfo().coin = own()->coins;
         zeroHeadImages();
         while (game()->players->count() > 0) removeSeat(static_cast<playerInfo*>(game()->players->lastObject()));
         return;
@@ -469,7 +469,7 @@ void GameRunning::answerSeatStoodUp(engine::Ref* object) {
 void GameRunning::answerIdleStandUp(engine::Ref* object) {
     Ans_S_CmdResult answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer) || answer.iresult() != 0) return;
-    if (own()) loginRecord().coin = own()->coins;
+    if (own()) ownLoginInfo().coin = own()->coins;
     zeroHeadImages();
     openRoomPage(true);
 }

@@ -128,7 +128,7 @@ void GameRunning::mysetOpacity(std::uint8_t opacity) {
 void GameRunning::oneStartGame(int type) {
     gameData* data = game();
     if (!data->newAccountTable) return;
-    const int days = loginRecord().reserved2;
+    const int days = ownLoginInfo().reserved2;
     char content[256];
     Alert* alert = Alert::create();
     if (!alert) return;
@@ -137,9 +137,9 @@ void GameRunning::oneStartGame(int type) {
     if (type == 0) {
         if (days >= 1) {
             std::snprintf(content, sizeof content, "欢迎来到Kelvaro，系统赠送您%d金币，大喇叭2个。玩过一局后，还有神秘礼包领取哦。",
-                          loginRecord().coin);
+                          ownLoginInfo().coin);
         } else {
-            std::snprintf(content, sizeof content, "欢迎来到Kelvaro，系统赠送您%d金币，大喇叭%d个。", loginRecord().coin,
+            std::snprintf(content, sizeof content, "欢迎来到Kelvaro，系统赠送您%d金币，大喇叭%d个。", ownLoginInfo().coin,
                           NetDataManagement::shareDateMange()->hornCount);
         }
         alert->setTitle("新手大礼包");
@@ -240,9 +240,7 @@ void GameRunning::addUserUI(playerInfo* player) {
         cover->setPosition(box.width / 2, box.height / 2);
         frame->addChild(cover);
     }
-    const std::string gbkName = Util::u2a(player->nickname);
-    std::string shown = Global::getLstring(gbkName, 5);
-    if (Global::getWordNum(gbkName) > 5) shown += "…";
+    const std::string shown = Global::abbreviate(Util::u2a(player->nickname), 5, "…");
     engine::LabelTTF* name = engine::LabelTTF::create(Util::a2u(shown), "Arial", 14);
     name->setPosition(box.width / 2, box.height + 10);
     if (player->is_vip) name->setColor(engine::Color3B{255, 0, 0});

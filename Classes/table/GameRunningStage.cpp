@@ -101,7 +101,7 @@ void GameRunning::takeSeating(const Ans_S_PDK_HOME_USERDOWN& answer) {
         MyLog("info.user_info().size()", "info.user_info(i).user_id() = ", entry.user_id());
         const int room = entry.room_id();
         if (room >= 0 && room < _LOGININ_INFO::kRooms) {
-            state->roomBaseStake = loginRecord().ante_room_coin[room];
+            state->roomBaseStake = ownLoginInfo().ante_room_coin[room];
             state->room_id = room;
             if (room >= kFirstTournamentRoom) {
                 state->roomBaseStake = 100;

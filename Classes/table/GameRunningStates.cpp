@@ -34,7 +34,7 @@ enum ActivityCounter { kTournamentGames = 1, kRoom4Games = 2, kWinStreak = 3, kL
 
 bool inRoomRange(long long coins, int room) {
     if (room < 0 || room >= _LOGININ_INFO::kRooms) return false;
-    const auto& record = loginRecord();
+    const auto& record = ownLoginInfo();
     return coins >= record.min_inroom_coin[room] && coins <= record.max_inroom_coin[room];
 }
 
@@ -303,8 +303,8 @@ void GameRunning::enterState(int state, bool restore) {
             data->handMultiple = odds_;
             data->saveRecord();
             stateTimer_ = kOverPause;
-            if (data->room_id == kRichRoom && loginRecord().day_task_done[kRoom4DayTask] != 2) {
-                loginRecord().day_task_done[kRoom4DayTask] = 1;
+            if (data->room_id == kRichRoom && ownLoginInfo().day_task_done[kRoom4DayTask] != 2) {
+                ownLoginInfo().day_task_done[kRoom4DayTask] = 1;
             }
             updateGameInTaskState();
             break;
@@ -318,7 +318,7 @@ void GameRunning::endOfHandCounters() {
     NetDataManagement* store = NetDataManagement::shareDateMange();
     std::int32_t* counter = store->activityCounter;
     if (!data->inTournament) {
-        ++loginRecord().today_haveplay_num;
+        ++ownLoginInfo().today_haveplay_num;
     } else {
         ++counter[kTournamentGames];
     }

@@ -31,7 +31,6 @@ constexpr int kNameCharacters = 8;
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr engine::Color3B kYellow{255, 255, 0};
 
-_LOGININ_INFO& loginRecord() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
 struct GiftButton {
     int type;
@@ -90,7 +89,7 @@ bool NetPlayer::init() {
 
 int NetPlayer::getgiftPrice(int giftType, int room) {
     if (room < 0 || room >= _LOGININ_INFO::kRooms) return 0;
-    const std::uint32_t* prices = loginRecord().gift_price[room];
+    const std::uint32_t* prices = ownLoginInfo().gift_price[room];
     switch (giftType) {
         case QZ_GIFT_TYPE_KISS: return static_cast<int>(prices[1]);
         case QZ_GIFT_TYPE_EGG: return static_cast<int>(prices[0]);
@@ -105,8 +104,8 @@ bool NetPlayer::justMoneyCanSend(int giftType) {
     const gameData* data = gameData::sharedGameData();
     const int room = data->inTournament ? 0 : data->room_id;
     if (room < 0 || room >= _LOGININ_INFO::kRooms) return false;
-    const std::int64_t needed = std::int64_t{getgiftPrice(giftType, room)} + loginRecord().min_inroom_coin[room];
-    return loginRecord().coin >= needed;
+    const std::int64_t needed = std::int64_t{getgiftPrice(giftType, room)} + ownLoginInfo().min_inroom_coin[room];
+    return ownLoginInfo().coin >= needed;
 }
 
 std::string NetPlayer::winRateText(std::int64_t wins, std::int64_t losses) {
@@ -118,7 +117,7 @@ std::string NetPlayer::shownName(const std::string& nickname) {
     return Util::a2u(Global::abbreviate(Util::u2a(nickname), kNameCharacters, "..."));
 }
 
-bool NetPlayer::isOwnCard() const { return cardPlayer.userId == loginRecord().user_id; }
+bool NetPlayer::isOwnCard() const { return cardPlayer.userId == ownLoginInfo().user_id; }
 
 void NetPlayer::setPlayerInfo(const playerInfo* player) {
     if (!player) return;
@@ -329,7 +328,7 @@ void NetPlayer::sendGift(engine::Ref* sender) {
         return;
     }
     Req_S_HOME_CLIENT_SEND_GIFT request;
-    request.set_user_id(static_cast<unsigned>(loginRecord().user_id));
+    request.set_user_id(static_cast<unsigned>(ownLoginInfo().user_id));
     request.set_other_user_id(static_cast<unsigned>(cardPlayer.userId));
     request.set_gift_type(static_cast<QZ_GIFT_TYPE>(type));
     BSDSocketTest::sendMsg(SubCmd::SendGift, CommandTable::requestMain(SubCmd::SendGift), &request);
@@ -339,7 +338,7 @@ void NetPlayer::sendGift(engine::Ref* sender) {
 void NetPlayer::addFriend(engine::Ref*) {
     if (isOwnCard()) return;
     Req_S_SERVER_ADD_FRIEND request;
-    request.set_user_id(static_cast<unsigned>(loginRecord().user_id));
+    request.set_user_id(static_cast<unsigned>(ownLoginInfo().user_id));
     request.set_friend_id(static_cast<unsigned>(cardPlayer.userId));
     BSDSocketTest::isContent = true;
     BSDSocketTest::sendMsg(SubCmd::AddFriend, CMD_GAME, &request);
