@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/Clock.h"
@@ -33,7 +34,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <new>
 
 int ShoppingFeelogic::tip_type = 0;
@@ -82,15 +82,6 @@ constexpr std::array<CommandRow, kLastCommand + 1> commandRows() {
 constexpr auto kCommandRows = commandRows();
 
 std::int32_t selfUserId() { return NetDataManagement::shareDateMange()->selfUserId; }
-
-std::int32_t saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-std::uint32_t saturatedUnsigned(std::int64_t value) {
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
-}
 
 void refreshOwnUserId() { filingUserId = ownLoginInfo().user_id; }
 
@@ -447,19 +438,19 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
     std::string text = "充值成功";
     const std::string storedDate(info.vip_endtime, strnlen(info.vip_endtime, sizeof info.vip_endtime));
     NetGameHelp::copyToField(info.vip_endtime, transformtime(storedDate, fee.vip_date()));
-    const std::int32_t credited = saturated(fee.all_num());
+    const std::int32_t credited = ServerNumbers::clampedTo<std::int32_t>(fee.all_num());
     engine::Node* table = onStage(kTableTag);
     playerInfo* player = tablePlayer(table);
     // A push without a credit kind credits nothing, as an unknown kind.
     const bool kindKnown = push.has_extension1();
     if (kindKnown && fee.fee_type() == QZ_TYPE_COINS) {
         text = formatted(firstCharge ? "您是首次充值，恭喜您本次获取%d金币，另获得%d话费券" : "您已成功获取%d金币，另获得%d话费券",
-                         credited, saturated(fee.phone_bill()));
+                         credited, ServerNumbers::clampedTo<std::int32_t>(fee.phone_bill()));
         info.charge_num = fee.phone_bill();
         info.vip_level = fee.vip_level();
-        info.coin = saturated(std::int64_t{info.coin} + credited);
+        info.coin = ServerNumbers::saturatingAdd(info.coin, credited);
         if (player) {
-            player->coins = saturated(std::int64_t{player->coins} + credited);
+            player->coins = ServerNumbers::saturatingAdd(player->coins, credited);
             ShopLinks::call(ShopLinks::get().redrawTableUserMoney, table);
         }
     } else if (kindKnown && fee.fee_type() == QZ_TYPE_INGOT) {
@@ -473,8 +464,8 @@ void ShoppingFeelogic::handleFeeResult(const MsgBuffer& frame) {
             engine::log("fee result: buying goods %s, tip_type %d", code.c_str(), tip_type);
             SendFeeCommand(static_cast<COMMANDTYPE>(followUp->command));
         }
-        info.ingot = saturated(std::int64_t{info.ingot} + credited);
-        if (player) player->ingots = saturated(std::int64_t{player->ingots} + credited);
+        info.ingot = ServerNumbers::saturatingAdd(info.ingot, credited);
+        if (player) player->ingots = ServerNumbers::saturatingAdd(player->ingots, credited);
     }
     showMessage(text, firstCharge ? "首充三倍" : nullptr);
     refreshHornsAndFruit();
@@ -498,18 +489,18 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
     info.charge_num = answer.bill_num();
     NetGameHelp::copyToField(info.vip_endtime, answer.vip_date());
     info.is_vip = answer.is_vip() == 1;
-    info.coin = saturated(answer.current_coins());
-    info.ingot = saturated(answer.current_ingot());
+    info.coin = ServerNumbers::clampedTo<std::int32_t>(answer.current_coins());
+    info.ingot = ServerNumbers::clampedTo<std::int32_t>(answer.current_ingot());
 
     const int goods = answer.goods_id();
-    const std::int32_t gained = saturated(std::int64_t{info.coin} - oldCoin);
+    const std::int32_t gained = ServerNumbers::saturatingSub(info.coin, oldCoin);
     const std::int32_t left = info.ingot;
     std::string text;
     if (goods >= QZ_GOODS_2W_COINS && goods <= QZ_GOODS_100W_COINS) {
         text = formatted("购买%d万金币大礼包成功，剩余%d枚元宝", gained / 10000, left);
     } else if (goods == QZ_GOODS_CARD_BOTS || goods == QZ_GOODS_PASS_CARD_BOTS) {
         text = formatted(goods == QZ_GOODS_CARD_BOTS ? "购买记牌器成功，剩余%d枚元宝" : "快速购买记牌器成功，剩余%d枚元宝", left);
-        info.noad_num = saturatedUnsigned(std::int64_t{info.noad_num} + answer.value());
+        info.noad_num = ServerNumbers::saturatingAdd(info.noad_num, answer.value());
     } else if (goods >= QZ_GOODS_FAST_COINS_2W && goods <= QZ_GOODS_FAST_COINS_50W) {
         text = formatted("快速购买%d万金币成功，剩余%d枚元宝", gained / 10000, left);
     } else if (goods >= QZ_GOODS_FAST_HALL_2W && goods <= QZ_GOODS_FAST_HALL_10W) {
@@ -520,7 +511,7 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
     } else if (goods == QZ_GOODS_BIG_HORN || goods == QZ_GOODS_INGAME_BIG_HORN || goods == QZ_GOODS_COIN_BIG_HORN) {
         text = goods == QZ_GOODS_COIN_BIG_HORN ? formatted("购买大喇叭成功，剩余%d金币", info.coin)
                                                : formatted("购买大喇叭成功，剩余%d枚元宝", left);
-        store->hornCount = saturated(std::int64_t{store->hornCount} + answer.value());
+        store->hornCount = ServerNumbers::saturatingAdd(store->hornCount, answer.value());
     }
 
     if (answer.has_vip_level()) info.vip_level = answer.vip_level();
@@ -528,7 +519,7 @@ void ShoppingFeelogic::handleBuy(const MsgBuffer& frame) {
         tip_type = 0;
         showMessage(text);
     } else if (info.ingot != oldIngot) {
-        showMessage(formatted("消耗了%d个元宝，获得了%d的金币", saturated(std::int64_t{oldIngot} - info.ingot), gained));
+        showMessage(formatted("消耗了%d个元宝，获得了%d的金币", ServerNumbers::saturatingSub(oldIngot, info.ingot), gained));
     }
     if (goods >= QZ_GOODS_VIP1 && goods <= QZ_GOODS_VIP9) info.is_vip = true;
 
@@ -586,7 +577,7 @@ void ShoppingFeelogic::handleSale(const MsgBuffer& frame) {
     }
     if (count) {
         _LOGININ_INFO& info = ownLoginInfo();
-        info.coin = saturated(std::int64_t{info.coin} + answer.value());
+        info.coin = ServerNumbers::saturatingAdd(info.coin, answer.value());
         *count = *count < 1 ? 0 : *count - 1;
     }
     ShopLinks::call(ShopLinks::get().updateShop);
@@ -604,9 +595,9 @@ void ShoppingFeelogic::handleShopInfo(const MsgBuffer& frame) {
                                 &Ans_S_ZJH_SERVER_SHOPINFO::has_gift_house, &Ans_S_ZJH_SERVER_SHOPINFO::has_gift_plane))
         return;
     NetDataManagement* store = NetDataManagement::shareDateMange();
-    store->carCount = saturated(answer.gift_car());
-    store->houseCount = saturated(answer.gift_house());
-    store->planeCount = saturated(answer.gift_plane());
+    store->carCount = ServerNumbers::clampedTo<std::int32_t>(answer.gift_car());
+    store->houseCount = ServerNumbers::clampedTo<std::int32_t>(answer.gift_house());
+    store->planeCount = ServerNumbers::clampedTo<std::int32_t>(answer.gift_plane());
     const ShopLinks& links = ShopLinks::get();
     ShopLinks::call(links.setPawnCounts, store->carCount, store->houseCount, store->planeCount);
     ShopLinks::call(links.updateShop);
@@ -622,10 +613,10 @@ void ShoppingFeelogic::handleBuyExt(const MsgBuffer& frame) {
     _LOGININ_INFO& info = ownLoginInfo();
     NetDataManagement* store = NetDataManagement::shareDateMange();
     const std::int32_t oldIngot = info.ingot;
-    const std::int32_t horns = saturated(answer.current_num());
+    const std::int32_t horns = ServerNumbers::clampedTo<std::int32_t>(answer.current_num());
     info.goods6 = horns;
     store->hornCount = horns;
-    info.ingot = saturated(answer.current_ingot());
+    info.ingot = ServerNumbers::clampedTo<std::int32_t>(answer.current_ingot());
     ShopLinks::call(ShopLinks::get().updateChatHorn);
     ShopLinks::call(ShopLinks::get().updateRadioHorn);
     std::string text;
@@ -638,7 +629,7 @@ void ShoppingFeelogic::handleBuyExt(const MsgBuffer& frame) {
         tip_type = 0;
         showMessage(text);
     } else if (info.ingot != oldIngot) {
-        showMessage(formatted("消耗了%d个元宝，获得了%d的大喇叭", saturated(std::int64_t{oldIngot} - info.ingot), horns));
+        showMessage(formatted("消耗了%d个元宝，获得了%d的大喇叭", ServerNumbers::saturatingSub(oldIngot, info.ingot), horns));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionInstant.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <vector>
 
 ClosingLayer* ClosingLayer::pClosingLayer = nullptr;
@@ -131,12 +133,15 @@ void ClosingLayer::buildResult(engine::Menu* menu) {
         addChild(awardImage);
     }
     std::string prizes;
-    const int tier = static_cast<int>(manager->rank) - 1;
-    if (manager->rank > 0 && tier < match.award_info_list_size()) {
-        const QZMatchProto::AwardInfo& awards = match.award_info_list(tier);
+    // Rank k takes tier k - 1; rank 0 has none.
+    const std::optional<int> tier =
+        manager->rank == 0 ? std::nullopt
+                           : ServerNumbers::checkedIndex(manager->rank - 1, match.award_info_list_size(), "closing_award tier");
+    if (tier) {
+        const QZMatchProto::AwardInfo& awards = match.award_info_list(*tier);
         for (const QZMatchProto::Award& award : awards.award_info_list()) {
             if (Global::addGoodsType(award) == 0) {
-                MyLog("closing_award add prop error", "matchinfo.cost_type() = ", static_cast<int>(award.type()));
+                MyLog("closing_award add prop error", "matchinfo.cost_type() = ", ServerNumbers::clampedTo<int>(award.type()));
             }
         }
         prizes = TournamentWidgets::tierText(awards);

@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
@@ -161,7 +162,7 @@ void PlaygroundManage::moveEntryCost(int sign) {
     cost.set_count(match->cost());
     if (sign < 0 ? Global::subGoodsType(cost) == 0 : Global::addGoodsType(cost) == 0) {
         MyLog(sign < 0 ? " sub prop error" : " add prop error", "matchinfo.cost_type() = ",
-              static_cast<int>(match->cost_type()));
+              ServerNumbers::clampedTo<int>(match->cost_type()));
     }
     if (PlaygroundLayer::pPlaygroundLayer) PlaygroundLayer::pPlaygroundLayer->updateMoneyUI();
 }
@@ -206,7 +207,7 @@ void PlaygroundManage::answerMatchOver(const MsgBuffer& frame) {
     if (!ReceivedMessage::parse(frame, notice)) return;
     rank = notice.rank();
     showClosing(ClosingLayer::kResult);
-    MyLog("PlaygroundManage", "GAME_MSG_NODIFY_MATCHOVER rank=", static_cast<int>(rank));
+    MyLog("PlaygroundManage", "GAME_MSG_NODIFY_MATCHOVER rank=", ServerNumbers::clampedTo<int>(rank));
 }
 
 void PlaygroundManage::answerMatchStart(const MsgBuffer& frame) {

@@ -4,6 +4,7 @@
 #include "Match.pb.h"
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionInterval.h"
@@ -21,7 +22,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <type_traits>
 
 namespace {
 
@@ -50,11 +50,10 @@ const std::array<const char*, 23> kRankTitles = {
     "世锦赛亚军", "世锦赛冠军", "奥运会季军", "奥运会亚军", "奥运会冠军",
 };
 
-// Adds a signed amount to a counter with wrap-around, as the 32-bit counters of the device do.
+// Adds a signed amount to a counter, held at the counter's bounds.
 template <typename Counter>
 void addTo(Counter& counter, std::int64_t amount) {
-    using Unsigned = std::make_unsigned_t<Counter>;
-    counter = static_cast<Counter>(static_cast<Unsigned>(counter) + static_cast<Unsigned>(amount));
+    counter = ServerNumbers::saturatingAdd(counter, amount);
 }
 
 // Applies a prize with sign +1 or -1; false for an unknown kind.

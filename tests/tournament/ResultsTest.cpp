@@ -190,6 +190,34 @@ TEST_F(Results, RankTextsAndPrizes) {
     }
 }
 
+TEST_F(Results, ARankPastTheSignedRangeHasNoPrizeTier) {
+    signedUp();
+    // Each notice sets the rank; the next win notice builds a result panel from it.
+    const struct {
+        const char* notice;
+        std::string frame;
+        const char* shownRank;  // on the panel the notice opens
+    } cases[] = {{"match over 2^31", matchOver(2147483648u), "未上榜"},
+                 {"fall 2^31 + 1", fall(2147483649u), "2147483649"},
+                 {"wait 2^32 - 1", waitInfo(4294967295u, 10, 1), "4294967295/30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        const int coins = record().coin;
+        const unsigned vouchers = record().charge_num;
+        push({c.frame});
+        ASSERT_FALSE(panels().empty());
+        EXPECT_TRUE(shows(panels().back(), c.shownRank)) << harness.dump();
+        push({Frame::messageFrame(2009, 103, QZMatchProto::NodifyUserWin())});
+        ClosingLayer* result = panels().back();
+        ASSERT_EQ(result->type, ClosingLayer::kResult);
+        EXPECT_TRUE(shows(result->getAwardImage(), "未上榜"));
+        EXPECT_TRUE(shows(result->getAwardImage(), ""));
+        EXPECT_EQ(record().coin, coins);
+        EXPECT_EQ(record().charge_num, vouchers);
+        for (ClosingLayer* panel : panels()) panel->removeFromParent();
+    }
+}
+
 TEST_F(Results, ResultOverTheWaitingPanelAndEliminationReplacesIt) {
     signedUp();
     push({waitInfo(4, 1500, 3)});
