@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -383,7 +384,7 @@ void FruitMachine::NetMachineCallback(engine::Ref* object) {
         Ans_S_FRUITMACHINE_SERVER_PLAY answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
         if (!waitingAnswer) {
-            MyLog("fruit", "play answer without a waiting request", static_cast<int>(answer.pos_id()));
+            MyLog("fruit", "play answer without a waiting request", ServerNumbers::clampedTo<int>(answer.pos_id()));
             return;
         }
         ++NetDataManagement::shareDateMange()->activityCounter[0];
@@ -395,7 +396,7 @@ void FruitMachine::NetMachineCallback(engine::Ref* object) {
                           betCounts[6], betCounts[7], baseBet);
         if (answer.result_id() != "0") return;
         if (answer.pos_id() >= static_cast<std::uint32_t>(kCells)) {
-            MyLog("fruit", "play answer with a position outside the ring", static_cast<int>(answer.pos_id()));
+            MyLog("fruit", "play answer with a position outside the ring", ServerNumbers::clampedTo<int>(answer.pos_id()));
             return;
         }
         startSpin(answer);
@@ -634,14 +635,14 @@ void FruitMachine::touchInCanleButton(int tag) {
 // --- The spin
 
 void FruitMachine::startSpin(const Ans_S_FRUITMACHINE_SERVER_PLAY& answer) {
-    winAmount = resultAmount = static_cast<int>(answer.coin_num());
-    targetCell = cellOfPosition(static_cast<int>(answer.pos_id()));
+    winAmount = resultAmount = ServerNumbers::clampedTo<int>(answer.coin_num());
+    targetCell = cellOfPosition(static_cast<int>(answer.pos_id()));  // checked against the ring
     if (targetCell == kVoucherCell) {
-        ownLoginInfo().charge_num += answer.coin_num();
+        ownLoginInfo().charge_num = ServerNumbers::saturatingAdd(ownLoginInfo().charge_num, answer.coin_num());
     } else {
-        balance += answer.coin_num();
+        balance = ServerNumbers::saturatingAdd(balance, answer.coin_num());
     }
-    ownLoginInfo().coin = static_cast<std::int32_t>(balance);
+    ownLoginInfo().coin = ServerNumbers::clampedTo<std::int32_t>(balance);
     savedBalance = balance;
     removeChildByTag(kStopMarkerTag);
     spinning = true;

@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "core/gameData.h"
@@ -775,10 +776,10 @@ void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
             if (Alert* alert = Alert::createMessage("领取出错", -1, nullptr)) addChild(alert);
         } else {
             info.day_task_login = 1;
-            info.coin += answer.coin_number();
-            info.charge_num += answer.charge_number();
-            loginRewardCoins = answer.coin_number();
-            loginRewardVouchers = answer.charge_number();
+            info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin_number());
+            info.charge_num = ServerNumbers::saturatingAdd(info.charge_num, answer.charge_number());
+            loginRewardCoins = ServerNumbers::clampedTo<int>(answer.coin_number());
+            loginRewardVouchers = ServerNumbers::clampedTo<int>(answer.charge_number());
             if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
                 shower->animationDelegate = this;
                 addChild(shower, 100, kLoginRewardShowerTag);
@@ -843,8 +844,8 @@ void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
             if (Alert* alert = Alert::createMessage("领取出错", -1, nullptr)) addChild(alert);
             break;
         }
-        vipRewardCoins = answer.coin();
-        info.coin += answer.coin();
+        vipRewardCoins = ServerNumbers::clampedTo<int>(answer.coin());
+        info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin());
         info.vip_get_coin = true;
         if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
             shower->animationDelegate = this;

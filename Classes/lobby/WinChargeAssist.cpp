@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -387,10 +388,10 @@ void WinChargeAssist::handleMessageLogin(engine::Ref* object) {
             alert("领取出错");
         } else {
             info.day_task_login = 1;
-            info.coin += static_cast<std::int32_t>(answer.coin_number());
-            info.charge_num += answer.charge_number();
-            showReward(LobbyWidgets::format("恭喜您获得了%d金币，%d个话费券", static_cast<int>(answer.coin_number()),
-                                            static_cast<int>(answer.charge_number())),
+            info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin_number());
+            info.charge_num = ServerNumbers::saturatingAdd(info.charge_num, answer.charge_number());
+            showReward(LobbyWidgets::format("恭喜您获得了%d金币，%d个话费券", ServerNumbers::clampedTo<int>(answer.coin_number()),
+                                            ServerNumbers::clampedTo<int>(answer.charge_number())),
                        kShowerTag);
             refresh();
         }
@@ -404,9 +405,9 @@ void WinChargeAssist::handleMessageLogin(engine::Ref* object) {
             alert("领取出错");
             break;
         }
-        info.coin += static_cast<std::int32_t>(answer.coin());
+        info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin());
         info.vip_get_coin = true;
-        showReward(LobbyWidgets::format("恭喜您获得了%d金币", static_cast<int>(answer.coin())), kShowerTag);
+        showReward(LobbyWidgets::format("恭喜您获得了%d金币", ServerNumbers::clampedTo<int>(answer.coin())), kShowerTag);
         break;
     }
     default:

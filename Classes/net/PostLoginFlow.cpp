@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/databaseoperate.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -156,11 +157,9 @@ void PostLoginFlow::answerSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapshot, c
 void PostLoginFlow::answerLoginDay(const Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY& answer, ChargeNumber charge) {
     _LOGININ_INFO& record = NetDataManagement::shareDateMange()->loginRecord.body;
     record.day_task_login = 1;
-    const long long coins = static_cast<long long>(record.coin) + answer.coin_number();
-    record.coin = static_cast<std::int32_t>(std::min<long long>(coins, 0x7FFFFFFF));
+    record.coin = ServerNumbers::saturatingAdd(record.coin, answer.coin_number());
     if (charge == ChargeNumber::Add) {
-        const unsigned long long vouchers = static_cast<unsigned long long>(record.charge_num) + answer.charge_number();
-        record.charge_num = static_cast<std::uint32_t>(std::min<unsigned long long>(vouchers, 0xFFFFFFFF));
+        record.charge_num = ServerNumbers::saturatingAdd(record.charge_num, answer.charge_number());
     } else {
         record.charge_num = answer.charge_number();
     }

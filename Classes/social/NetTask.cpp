@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -174,8 +175,8 @@ NetTask::ClaimResult NetTask::applyClaim(const Ans_S_PDK_CLIENT_TASK_GET& answer
         markClaimed();
         return ClaimResult::AlreadyClaimed;
     }
-    const int coins = static_cast<int>(answer.coin());
-    const int vouchers = static_cast<int>(answer.cp());
+    const int coins = ServerNumbers::clampedTo<int>(answer.coin());
+    const int vouchers = ServerNumbers::clampedTo<int>(answer.cp());
     if (coins == 0 && vouchers == 0) {
         text = "领取出错";
         return ClaimResult::Faulty;
@@ -188,8 +189,8 @@ NetTask::ClaimResult NetTask::applyClaim(const Ans_S_PDK_CLIENT_TASK_GET& answer
         text = formatted("恭喜您！获得了%d金币,%d个话费券", coins, vouchers);
     }
     markClaimed();
-    ownLoginInfo().coin += coins;
-    ownLoginInfo().charge_num += static_cast<std::uint32_t>(vouchers);
+    ownLoginInfo().coin = ServerNumbers::saturatingAdd(ownLoginInfo().coin, answer.coin());
+    ownLoginInfo().charge_num = ServerNumbers::saturatingAdd(ownLoginInfo().charge_num, answer.cp());
     return ClaimResult::Granted;
 }
 
@@ -447,8 +448,8 @@ void NetTask::handleMessageLogin(engine::Ref* object) {
     case SubCmd::ActivityBack: {
         Ans_EXCHANGE_ACTIVITY_BACK answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
-        ownLoginInfo().coin = answer.coinnum();
-        ownLoginInfo().charge_num = static_cast<std::uint32_t>(answer.chargenum());
+        ownLoginInfo().coin = ServerNumbers::clampedTo<std::int32_t>(answer.coinnum());
+        ownLoginInfo().charge_num = ServerNumbers::clampedTo<std::uint32_t>(answer.chargenum());
         break;
     }
     case SubCmd::MyselfInfo: {

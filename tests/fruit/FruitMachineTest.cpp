@@ -333,6 +333,23 @@ TEST_F(FruitMachinePage, ACoinWinShowsTheResultFlashesAndRollsTheCounter) {
     EXPECT_EQ(apple->getColor(), (engine::Color3B{255, 255, 255}));
 }
 
+TEST_F(FruitMachinePage, BalancesAndWinsPastTheSignedRangeNeitherWrapNorReadAsALoss) {
+    FruitMachine* page = open(4000000000u);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(betAndPlay(0, 1, 3000000000u));
+    EXPECT_EQ(page->balance, 6999990000);
+    EXPECT_EQ(record().coin, 2147483647);  // the login record's field holds at its top
+    ASSERT_TRUE(spinToEnd(page));
+    EXPECT_EQ(resultText(), std::string("恭喜您获得\n2147483647金币"));
+}
+
+TEST_F(FruitMachinePage, VouchersNearTheTopHoldThere) {
+    ASSERT_NE(open(50000), nullptr);
+    record().charge_num = 4294967290u;
+    ASSERT_TRUE(betAndPlay(7, 14, 100));
+    EXPECT_EQ(record().charge_num, 4294967295u);
+}
+
 TEST_F(FruitMachinePage, ATapOnTheWinMaskEndsItAndClearsTheBets) {
     FruitMachine* page = open(50000);
     ASSERT_NE(page, nullptr);

@@ -103,6 +103,27 @@ TEST_F(LoginReward, VipDailyCoinsGiveTheirOwnShowerAndAlert) {
     EXPECT_NE(find("已领取"), nullptr);
 }
 
+TEST_F(LoginReward, RewardsNearTheTopHoldTheBalancesThere) {
+    record().coin = 2147483637;  // INT_MAX - 10
+    record().charge_num = 4294967290u;
+    ASSERT_TRUE(tap("领取奖励"));
+    ASSERT_TRUE(answer(107, rewardAnswer(0, 100, 100)));
+    EXPECT_EQ(record().coin, 2147483647);
+    EXPECT_EQ(record().charge_num, 4294967295u);
+    harness.advanceSeconds(3.2);
+    EXPECT_EQ(alertText(lobby()), "恭喜您获得了100金币，100个话费券");
+    EXPECT_EQ(coinLabel(), "214748W");
+
+    // A VIP reward past the signed range neither wraps the balance nor the alert's figure.
+    record().coin = 5000;
+    Ans_S_DAY_VIPGET vip;
+    vip.set_coin(4000000000u);
+    ASSERT_TRUE(answer(826, vip));
+    EXPECT_EQ(record().coin, 2147483647);
+    harness.advanceSeconds(3.2);
+    EXPECT_EQ(alertText(lobby()), "恭喜您获得了2147483647金币");
+}
+
 // The coins the coin tile shows, from the table of days 1-6 (entry d - 1 today, d tomorrow).
 TEST_F(LoginReward, RewardCoinsByDay) {
     const struct {

@@ -161,6 +161,18 @@ TEST_F(TaskScreen, ClaimAnswers) {
     }
 }
 
+TEST_F(TaskScreen, ClaimsNearTheTopHoldTheBalancesThere) {
+    record().coin = 2147483637;  // INT_MAX - 10
+    record().charge_num = 4294967290u;
+    NetTask* screen = openTasks(allWaiting());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(answer(821, claim(E_QZ_SUCCESS, E_DAY_TASK_0, 3000000000u, 100)));
+    EXPECT_EQ(record().coin, 2147483647);
+    EXPECT_EQ(record().charge_num, 4294967295u);
+    harness.advanceSeconds(3.2);
+    EXPECT_EQ(alertText(screen), "恭喜您！获得了2147483647金币,100个话费券");
+}
+
 TEST_F(TaskScreen, ClaimAnswerForAnUnknownTaskChangesNothing) {
     NetTask* screen = openTasks(allWaiting());
     ASSERT_NE(screen, nullptr);

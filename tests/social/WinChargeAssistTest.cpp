@@ -272,6 +272,20 @@ TEST_F(ChargeAssist, TheLoginTipsPopupTakesItsAnswersAndCloseByBack) {
     harness.advanceSeconds(3.2);
     EXPECT_EQ(alertText(assist), "恭喜您获得了500金币，3个话费券");
 
+    // Rewards near the top hold the balances there; the figures shown do not wrap.
+    record().coin = 2147483637;
+    record().charge_num = 4294967290u;
+    reward.set_coin_number(3000000000u);
+    reward.set_charge_number(100);
+    ASSERT_TRUE(answer(107, reward));
+    EXPECT_EQ(record().coin, 2147483647);
+    EXPECT_EQ(record().charge_num, 4294967295u);
+    harness.advanceSeconds(3.2);
+    EXPECT_EQ(alertText(assist), "恭喜您获得了2147483647金币，100个话费券");
+    vip.set_coin(100);
+    ASSERT_TRUE(answer(826, vip));
+    EXPECT_EQ(record().coin, 2147483647);
+
     harness.pressBack();
     EXPECT_EQ(assist->getChildByTag(WinChargeAssist::kLoginTipsTag), nullptr);
     EXPECT_EQ(page(), assist);
