@@ -2,6 +2,7 @@
 
 #include "core/LoginBase64.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -219,11 +220,12 @@ S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO NetGameHelp::saveMyinfo(const Ans_S_ZJH_HOME_
 
 int NetGameHelp::storeOnlineCounts(const Ans_GAME_ONLINE& answer) {
     NetDataManagement* store = NetDataManagement::shareDateMange();
-    int total = 0;
+    // The total is shown as the int32 it is stored in: the sum holds at its top.
+    std::int32_t total = 0;
     for (const OnlineInfo& room : answer.online_info()) {
-        const int count = static_cast<int>(room.icount());
+        const std::int32_t count = ServerNumbers::clampedTo<std::int32_t>(room.icount());
         if (room.ilevel() < static_cast<unsigned>(_LOGININ_INFO::kRooms)) store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
+        total = ServerNumbers::saturatingAdd(total, count);
     }
     store->onlineTotal = total;
     return total;

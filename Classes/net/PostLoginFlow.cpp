@@ -58,14 +58,14 @@ int PostLoginFlow::roomToResume(int reconnType, const char* logTag) {
 
 void PostLoginFlow::storeOnlineCounts(const Ans_S_LOGIN_LOBBY& answer) {
     auto* store = NetDataManagement::shareDateMange();
-    long long total = 0;
+    std::int32_t total = 0;
     for (const OnlineInfo& room : answer.online_info()) {
         if (room.ilevel() >= static_cast<unsigned>(_LOGININ_INFO::kRooms)) continue;
-        const int count = static_cast<int>(std::min<unsigned>(room.icount(), 0x7FFFFFFF));
+        const std::int32_t count = ServerNumbers::clampedTo<std::int32_t>(room.icount());
         store->roomOnlineCount[room.ilevel()] = count;
-        total += count;
+        total = ServerNumbers::saturatingAdd(total, count);
     }
-    store->onlineTotal = static_cast<int>(std::min<long long>(total, 0x7FFFFFFF));
+    store->onlineTotal = total;
 }
 
 int PostLoginFlow::answerLobby(const Ans_S_LOGIN_LOBBY& answer, const LobbyPath& path) {

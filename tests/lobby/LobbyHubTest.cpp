@@ -62,6 +62,21 @@ TEST_F(LobbyHub, FirstLobbyShowsTheRecordAsksForOnlineCountsAndOpensTheTipsOnce)
     EXPECT_EQ(musicStarts(), started);
 }
 
+// The total is an int32 shown with "%d": a sum past its top holds there, and so does a room's count.
+TEST_F(LobbyHub, OnlineCountsPastTheSignedRangeHoldAtTheTop) {
+    ASSERT_NE(lobby(), nullptr);
+    ASSERT_TRUE(answer(29, onlineAnswer({{0, 2000000000u}, {1, 2000000000u}, {2, 3000000000u}})));
+    NetDataManagement* store = NetDataManagement::shareDateMange();
+    EXPECT_EQ(store->roomOnlineCount[0], 2000000000);
+    EXPECT_EQ(store->roomOnlineCount[2], 2147483647);
+    EXPECT_EQ(store->onlineTotal, 2147483647);
+    auto* label = dynamic_cast<engine::LabelTTF*>(lobby()->getChildByTag(MainFaceNew::kOnlineLabelTag));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "在线人数:2147483647");
+    EXPECT_EQ(label->getPosition(), engine::Vec2(55, 85));
+    EXPECT_TRUE(label->isVisible());
+}
+
 TEST_F(LobbyHub, TipsOpenOnTheNoticeOnceTheRewardIsTaken) {
     record().day_task_login = 1;
     NetDataManagement::shareDateMange()->loginTipShown = false;

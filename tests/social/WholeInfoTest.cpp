@@ -67,6 +67,17 @@ TEST_F(WholeInfo, OnlineCountsFillTheirRoomsAndAnOutOfRangeRoomOnlyCounts) {
     EXPECT_EQ(store->roomOnlineCount[3], 30);
     EXPECT_EQ(store->roomOnlineCount[2], 99);
     EXPECT_EQ(store->onlineTotal, 45);
+
+    // Two counts of 2,000,000,000 hold the int32 total at its top instead of overflowing.
+    Ans_GAME_ONLINE large;
+    for (unsigned room : {1u, 3u}) {
+        OnlineInfo* info = large.add_online_info();
+        info->set_ilevel(room);
+        info->set_icount(2000000000u);
+    }
+    ASSERT_TRUE(push(29, 102, large));
+    EXPECT_EQ(store->roomOnlineCount[3], 2000000000);
+    EXPECT_EQ(store->onlineTotal, 2147483647);
 }
 
 TEST_F(WholeInfo, TaskStatesFillTheReceivedSlotsUpToTwenty) {
