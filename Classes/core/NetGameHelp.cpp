@@ -185,7 +185,7 @@ S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO NetGameHelp::saveMyinfo(const Ans_S_ZJH_HOME_
     body.base_info.age = static_cast<std::uint8_t>(base.age());
     copyToField(body.base_info.addr, base.addr());
     copyToField(body.base_info.tel, base.tel());
-    body.base_info.ingot = static_cast<std::int32_t>(base.ingot());
+    body.base_info.ingot = ServerNumbers::clampedTo<std::int32_t>(base.ingot());
 
     copyToField(body.user_name, info.user_name());
     body.is_vip = static_cast<std::uint8_t>(info.is_vip());
@@ -197,24 +197,24 @@ S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO NetGameHelp::saveMyinfo(const Ans_S_ZJH_HOME_
     copyToField(body.user_spouse, info.user_spouse());
     body.time_out_setting = static_cast<std::uint8_t>(info.time_out_setting());
     body.position_id = static_cast<std::uint8_t>(info.position_id());
-    body.play_times = static_cast<std::int32_t>(info.play_times());
-    body.play_times_junior = static_cast<std::int32_t>(info.play_times_junior());
-    body.play_times_middle = static_cast<std::int32_t>(info.play_times_middle());
-    body.play_times_senior = static_cast<std::int32_t>(info.play_times_senior());
-    body.play_times_rich = static_cast<std::int32_t>(info.play_times_rich());
-    body.count_down = static_cast<std::int32_t>(info.count_down());
+    body.play_times = ServerNumbers::clampedTo<std::int32_t>(info.play_times());
+    body.play_times_junior = ServerNumbers::clampedTo<std::int32_t>(info.play_times_junior());
+    body.play_times_middle = ServerNumbers::clampedTo<std::int32_t>(info.play_times_middle());
+    body.play_times_senior = ServerNumbers::clampedTo<std::int32_t>(info.play_times_senior());
+    body.play_times_rich = ServerNumbers::clampedTo<std::int32_t>(info.play_times_rich());
+    body.count_down = ServerNumbers::clampedTo<std::int32_t>(info.count_down());
     body.count_down_stage = static_cast<std::uint8_t>(info.count_down_stage());
-    body.win = static_cast<std::int32_t>(info.win());
-    body.fail = static_cast<std::int32_t>(info.fail());
-    body.coins = static_cast<std::int32_t>(info.coins());
+    body.win = ServerNumbers::clampedTo<std::int32_t>(info.win());
+    body.fail = ServerNumbers::clampedTo<std::int32_t>(info.fail());
+    body.coins = ServerNumbers::clampedTo<std::int32_t>(info.coins());
     const std::uint32_t gifts[6] = {info.gift1(), info.gift2(), info.gift3(), info.gift4(), info.gift5(), info.gift6()};
     for (int i = 0; i < 6; ++i) {
-        body.gift[i] = static_cast<std::int32_t>(gifts[i]);
+        body.gift[i] = ServerNumbers::clampedTo<std::int32_t>(gifts[i]);
     }
-    body.gift_coins = static_cast<std::int32_t>(info.gift_coins());
-    body.max_win = static_cast<std::int32_t>(info.max_win());
-    body.max_coin = static_cast<std::int32_t>(info.max_coin());
-    body.chargeNum = static_cast<std::int32_t>(info.chargenum());
+    body.gift_coins = ServerNumbers::clampedTo<std::int32_t>(info.gift_coins());
+    body.max_win = ServerNumbers::clampedTo<std::int32_t>(info.max_win());
+    body.max_coin = ServerNumbers::clampedTo<std::int32_t>(info.max_coin());
+    body.chargeNum = ServerNumbers::clampedTo<std::int32_t>(info.chargenum());
     return profile;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
-#include "core/ServerNumbers.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionInterval.h"
@@ -259,7 +259,7 @@ void MainFaceNew::buildTopBar() {
 
 void MainFaceNew::addVipBadge(engine::Node* frame) {
     if (frame == nullptr || !ownLoginInfo().is_vip) return;
-    engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(ownLoginInfo().vip_level));
+    engine::Sprite* badge = NetGameHelp::initVipSprite(ServerNumbers::clampedTo<int>(ownLoginInfo().vip_level));
     if (badge == nullptr) return;
     const engine::Size size = frame->getContentSize();
     const engine::Size badgeSize = badge->getContentSize();
@@ -799,10 +799,11 @@ void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
     case SubCmd::BankruptcyRelief: {
         Ans_S_PDK_GOBROKE answer;
         if (!ReceivedMessage::parse(*frame, answer)) return;
-        const int coin = static_cast<int>(answer.coin());
+        const int coin = ServerNumbers::clampedTo<int>(answer.coin());
         char text[256];
         std::snprintf(text, sizeof text, "您金币少于%d，系统第%d次给您补齐%d金币，今天还剩%d次.", coin,
-                      static_cast<int>(answer.countnum()), coin, static_cast<int>(answer.countnummax() - answer.countnum()));
+                      ServerNumbers::clampedTo<int>(answer.countnum()), coin,
+                      ServerNumbers::clampedTo<int>(ServerNumbers::saturatingSub(answer.countnummax(), answer.countnum())));
         if (Alert* alert = Alert::createMessage(text, kReliefAlertTag, this)) addChild(alert);
         info.coin = coin;
         break;
@@ -863,11 +864,11 @@ void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
     case SubCmd::ActivityBack: {
         Ans_EXCHANGE_ACTIVITY_BACK answer;
         if (!ReceivedMessage::parse(*frame, answer)) return;
-        info.charge_num = static_cast<std::uint32_t>(answer.chargenum());
-        info.coin = answer.coinnum();
-        info.noad_num = static_cast<std::uint32_t>(answer.cheat_days());
-        info.ingot = answer.ingot();
-        info.goods6 = answer.loadspeaker();
+        info.charge_num = ServerNumbers::clampedTo<std::uint32_t>(answer.chargenum());
+        info.coin = ServerNumbers::clampedTo<std::int32_t>(answer.coinnum());
+        info.noad_num = answer.cheat_days();
+        info.ingot = ServerNumbers::clampedTo<std::int32_t>(answer.ingot());
+        info.goods6 = ServerNumbers::clampedTo<std::int32_t>(answer.loadspeaker());
         store->hornCount = info.goods6;
         updateRoomAndMycoin();
         GlobalRadio::updateinfo();

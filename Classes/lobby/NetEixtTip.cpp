@@ -2,6 +2,7 @@
 
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -90,7 +91,7 @@ bool NetEixtTip::init() {
     const engine::Color3B white{255, 255, 255};
     const engine::Color3B red{255, 0, 0};
 
-    const int played = static_cast<int>(info.today_haveplay_num);
+    const int played = ServerNumbers::clampedTo<int>(info.today_haveplay_num);
     float x = 100;
     const float y = size.height - 100;
     const std::pair<std::string, engine::Color3B> pieces[] = {
@@ -106,7 +107,7 @@ bool NetEixtTip::init() {
 
     engine::LabelTTF* tomorrow = LobbyWidgets::label(
         LobbyWidgets::format("明日登录即可领取%d金币,%d话费券", NetGameHelp::getNextDayBuf(info.continue_play_days),
-                             static_cast<int>(info.day_login_charge)),
+                             ServerNumbers::clampedTo<int>(info.day_login_charge)),
         22);
     tomorrow->setPosition(size.width / 2, size.height - 120);
     background->addChild(tomorrow);
@@ -145,7 +146,7 @@ bool NetEixtTip::init() {
             row->addChild(icon);
             left += icon->getContentSize().width;
         }
-        const std::string expiry = info.noad_num > 0 ? LobbyWidgets::format("记牌器到期时间为%d天后", static_cast<int>(info.noad_num))
+        const std::string expiry = info.noad_num > 0 ? LobbyWidgets::format("记牌器到期时间为%d天后", ServerNumbers::clampedTo<int>(info.noad_num))
                                                      : std::string("记牌器已过期");
         engine::LabelTTF* label = LobbyWidgets::label(expiry, 22);
         label->setColor(engine::Color3B{216, 193, 35});

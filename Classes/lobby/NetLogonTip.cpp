@@ -2,6 +2,7 @@
 
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -183,7 +184,7 @@ void NetLogonTip::buildfreeReward() {
                  16, engine::Vec2(middle, 35));
         addLabel(coinTile,
                  LobbyWidgets::format("%d金币,%d话费券", rewardCoins(info.continue_play_days, taken),
-                                      static_cast<int>(info.day_login_charge)),
+                                      ServerNumbers::clampedTo<int>(info.day_login_charge)),
                  16, engine::Vec2(middle, 15));
     }
     if (engine::MenuItemSprite* taskTile = tile("firstLogin/task.png", engine::Vec2(520, 250), &NetLogonTip::makeTask)) {

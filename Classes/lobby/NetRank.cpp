@@ -2,6 +2,7 @@
 
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -252,7 +253,7 @@ void NetRank::updateMyInfoRank(const Ranking& shown) {
         }
         strip->addChild(frame);
         if (own.is_vip && own.vip_level > 0) {
-            if (engine::Sprite* vip = NetGameHelp::initVipSprite(static_cast<int>(own.vip_level))) {
+            if (engine::Sprite* vip = NetGameHelp::initVipSprite(ServerNumbers::clampedTo<int>(own.vip_level))) {
                 vip->setPosition(frame->getContentSize().width, 0);
                 frame->addChild(vip);
             }

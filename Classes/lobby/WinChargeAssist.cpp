@@ -158,10 +158,10 @@ bool WinChargeAssist::init() {
         std::string description;
     };
     const Row rows[kRows] = {
-        {"武松打虎", LobbyWidgets::format("每日首次玩水果机，奖励话费券%d个，金币%d", static_cast<int>(info.day_task_coupon[0]),
-                                          static_cast<int>(info.day_task_coin[0]))},
-        {"我是土豪", LobbyWidgets::format("每日在土豪场首次对局，奖励话费券%d个", static_cast<int>(info.day_task_coupon[11]))},
-        {"每日登陆", LobbyWidgets::format("每天登陆游戏，奖励话费券%d个", static_cast<int>(info.day_login_charge))},
+        {"武松打虎", LobbyWidgets::format("每日首次玩水果机，奖励话费券%d个，金币%d", ServerNumbers::clampedTo<int>(info.day_task_coupon[0]),
+                                          ServerNumbers::clampedTo<int>(info.day_task_coin[0]))},
+        {"我是土豪", LobbyWidgets::format("每日在土豪场首次对局，奖励话费券%d个", ServerNumbers::clampedTo<int>(info.day_task_coupon[11]))},
+        {"每日登陆", LobbyWidgets::format("每天登陆游戏，奖励话费券%d个", ServerNumbers::clampedTo<int>(info.day_login_charge))},
         {"成为VIP", "购买VIP可以获得大量的话费券，以及其他奖励"},
         {"送话费1", "每日在中级场玩10局以上，赢取话费奖励（限时）"},
         {"送话费2", "每日在高级场玩10局，赢取3倍话费奖励（限时）"},
@@ -361,19 +361,19 @@ void WinChargeAssist::handleMessageLogin(engine::Ref* object) {
             alert(text.c_str());
             return;
         }
-        text = LobbyWidgets::format("恭喜您！获得了%d金币", static_cast<int>(answer.coin()));
-        if (answer.cp() != 0) text += LobbyWidgets::format(",%d个话费券", static_cast<int>(answer.cp()));
+        text = LobbyWidgets::format("恭喜您！获得了%d金币", ServerNumbers::clampedTo<int>(answer.coin()));
+        if (answer.cp() != 0) text += LobbyWidgets::format(",%d个话费券", ServerNumbers::clampedTo<int>(answer.cp()));
         showReward(text, kShowerTag);
         break;
     }
     case SubCmd::ActivityBack: {
         Ans_EXCHANGE_ACTIVITY_BACK answer;
         if (!ReceivedMessage::parse(frame, answer)) return;
-        info.charge_num = static_cast<std::uint32_t>(answer.chargenum());
-        info.coin = static_cast<std::int32_t>(answer.coinnum());
+        info.charge_num = ServerNumbers::clampedTo<std::uint32_t>(answer.chargenum());
+        info.coin = ServerNumbers::clampedTo<std::int32_t>(answer.coinnum());
         info.noad_num = answer.cheat_days();
-        info.ingot = static_cast<std::int32_t>(answer.ingot());
-        info.goods6 = static_cast<std::int32_t>(answer.loadspeaker());
+        info.ingot = ServerNumbers::clampedTo<std::int32_t>(answer.ingot());
+        info.goods6 = ServerNumbers::clampedTo<std::int32_t>(answer.loadspeaker());
         NetDataManagement::shareDateMange()->hornCount = info.goods6;
         refresh();
         break;

@@ -174,7 +174,7 @@ std::vector<const S_PDK_USER_INFO*> PostLoginFlow::seatsOf(const S_PDK_VIEWUSERI
         const S_PDK_USER_INFO& entry = snapshot.user_info(i);
         const unsigned seat = entry.view_id();
         if (seat >= static_cast<unsigned>(kSeats) || taken[seat]) {
-            MyLog("error", "snapshot seat skipped, view_id", static_cast<int>(seat));
+            MyLog("error", "snapshot seat skipped, view_id", ServerNumbers::clampedTo<int>(seat));
             continue;
         }
         taken[seat] = true;
@@ -187,7 +187,7 @@ void PostLoginFlow::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapsh
     auto* game = gameData::sharedGameData();
     const auto& links = SessionLinks::get();
     game->maxDouble = snapshot.max_double();
-    callLink(links.setTournamentRound, static_cast<int>(snapshot.match_round_num()));
+    callLink(links.setTournamentRound, ServerNumbers::clampedTo<int>(snapshot.match_round_num()));
 
     game->takeTimeBoxSteps(snapshot.time_coin());
 
@@ -208,6 +208,6 @@ void PostLoginFlow::prepareFromSnapshot(const S_PDK_VIEWUSERINFOFORBREAK& snapsh
         }
     }
     game->waitTime = static_cast<float>(snapshot.wait_time());
-    game->turnTime = static_cast<int>(snapshot.card_time());
+    game->turnTime = ServerNumbers::clampedTo<int>(snapshot.card_time());
     game->reconnectRestoring = true;
 }

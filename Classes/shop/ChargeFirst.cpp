@@ -1,6 +1,7 @@
 #include "shop/ChargeFirst.h"
 
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -157,7 +158,7 @@ void ChargeFirst::showHeader() {
     }
     if (auto* vip = widgetOf<engine::WidgetImageView>("viptip")) {
         char picture[32];
-        const int level = std::min(static_cast<int>(info.vip_level), kMaxVipPicture);
+        const int level = std::min(ServerNumbers::clampedTo<int>(info.vip_level), kMaxVipPicture);
         std::snprintf(picture, sizeof picture, "rankAndTask/v%d.png", level);
         const bool shown = info.is_vip && level > 0 && vip->loadTexture(picture);
         vip->setVisible(shown);

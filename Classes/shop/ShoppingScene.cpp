@@ -1,6 +1,7 @@
 #include "shop/ShoppingScene.h"
 
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -313,7 +314,7 @@ void ShoppingScene::pawnshopUI() {
     engine::Node* panel = getChildByTag(kPanelTag);
     if (panel == nullptr) return;
     const engine::Size size = panel->getContentSize();
-    const int level = static_cast<int>(ownLoginInfo().vip_level);
+    const int level = ServerNumbers::clampedTo<int>(ownLoginInfo().vip_level);
     const engine::Color3B blue(37, 137, 203);
     label(panel, "典当商品", 22, engine::Vec2(120, size.height - 70));
     label(panel, "拥有数量", 22, engine::Vec2(330, size.height - 70));

@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -168,7 +169,7 @@ void AddFriendScene::handleMessageLogin(engine::Ref* object) {
         frameImage->addChild(head);
     }
     float nameX = frameSize.width + 20;
-    if (engine::Sprite* vip = NetGameHelp::initVipSprite(static_cast<int>(answer.friend_vip()))) {
+    if (engine::Sprite* vip = NetGameHelp::initVipSprite(ServerNumbers::clampedTo<int>(answer.friend_vip()))) {
         vip->setAnchorPoint(engine::Vec2(0, 0.5f));
         vip->setPosition(frameSize.width + 10, frameSize.height / 2);
         frameImage->addChild(vip);

@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -88,7 +89,7 @@ const Ans_S_HOME_CLIENT_RQUEST_FRIEND& NetAddFriend::storedFriendList() { return
 
 int NetAddFriend::rowCount() {
     const Ans_S_HOME_CLIENT_RQUEST_FRIEND& list = savedList();
-    return std::min({static_cast<int>(list.friendnum()), list.friend_userid_size(), list.friend_imageid_size(),
+    return std::min({ServerNumbers::clampedTo<int>(list.friendnum()), list.friend_userid_size(), list.friend_imageid_size(),
                      list.friend_name_size(), list.friend_msgnum_size(), list.sex_size()});
 }
 

@@ -4,6 +4,7 @@
 #include "account/NetSetNewPassWord.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -184,7 +185,7 @@ void NetInfomation::setMyinfo(const S_ZJH_HOME_SERVER_VIEW_MYSELF_INFO& profile,
 
 std::string NetInfomation::vipText() {
     const _LOGININ_INFO& info = ownLoginInfo();
-    const int level = static_cast<int>(info.vip_level);
+    const int level = ServerNumbers::clampedTo<int>(info.vip_level);
     char text[50];
     if (info.is_vip) {
         const std::string end = fieldText(cachedProfile().body.vip_end_time);
@@ -225,7 +226,7 @@ void NetInfomation::addHead(engine::Node* content, const std::string& imageId) {
     frame->setPosition(kHeadCentre);
     content->addChild(frame, 1, kHeadFrameTag);
     if (info.is_vip && info.vip_level > 0) {
-        if (engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(info.vip_level))) {
+        if (engine::Sprite* badge = NetGameHelp::initVipSprite(ServerNumbers::clampedTo<int>(info.vip_level))) {
             const engine::Size size = badge->getContentSize();
             badge->setPosition(145 - size.width / 2, size.height / 2);
             frame->addChild(badge, 1, kVipBadgeTag);

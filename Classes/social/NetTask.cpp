@@ -131,8 +131,8 @@ int NetTask::systemState(int index) {
 std::string NetTask::getDaytaskMarkword(int index) {
     if (index < 0 || index >= kDailyTasks) return {};
     const _LOGININ_INFO& info = ownLoginInfo();
-    const int coins = static_cast<int>(info.day_task_coin[index]);
-    const int vouchers = static_cast<int>(info.day_task_coupon[index]);
+    const int coins = ServerNumbers::clampedTo<int>(info.day_task_coin[index]);
+    const int vouchers = ServerNumbers::clampedTo<int>(info.day_task_coupon[index]);
     if (index == 11) return formatted("我是土豪（每日土豪场对局1局以上，话费券%d个）", vouchers);
     if (index == 2) {
         const std::uint32_t* vip = info.vip_task_coin;
@@ -149,8 +149,8 @@ std::string NetTask::getDaytaskMarkword(int index) {
 std::string NetTask::getSystemtaskMarkword(int index) {
     if (index < 0 || index >= kSystemTasks) return {};
     const _LOGININ_INFO& info = ownLoginInfo();
-    return rewardTextOf(kSystemTexts[index], static_cast<int>(info.system_task_coin[index]),
-                        static_cast<int>(info.system_task_coupon[index]));
+    return rewardTextOf(kSystemTexts[index], ServerNumbers::clampedTo<int>(info.system_task_coin[index]),
+                        ServerNumbers::clampedTo<int>(info.system_task_coupon[index]));
 }
 
 NetTask::ClaimResult NetTask::applyClaim(const Ans_S_PDK_CLIENT_TASK_GET& answer, std::string& text) {

@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionInterval.h"
@@ -153,7 +154,7 @@ void PlaygroundLayer::buildHeader() {
             frame->addChild(head);
         }
         if (info.is_vip) {
-            if (engine::Sprite* badge = NetGameHelp::initVipSprite(static_cast<int>(info.vip_level))) {
+            if (engine::Sprite* badge = NetGameHelp::initVipSprite(ServerNumbers::clampedTo<int>(info.vip_level))) {
                 badge->setAnchorPoint(engine::Vec2(1, 0));
                 badge->setPosition(frameSize.width, 0);
                 frame->addChild(badge);

@@ -96,18 +96,18 @@ bool applyPrize(const QZMatchProto::Award& award, int sign) {
 playerInfo* Global::initPlayer(const S_PDK_USER_INFO& info) {
     playerInfo* player = playerInfo::create();
     MyLog("Global::initPlayer", "info.user_id()=", info.user_id());
-    MyLog("Global::initPlayer", "info.view_id()=", static_cast<int>(info.view_id()));
+    MyLog("Global::initPlayer", "info.view_id()=", ServerNumbers::clampedTo<int>(info.view_id()));
 
     player->user_id = info.user_id();
     player->image_id = info.image_id();
     player->nickname = info.user_name();
     player->sex = static_cast<std::int32_t>(info.sex());
     player->coins = info.coins();
-    player->ingots = static_cast<std::int32_t>(info.goldingot());
+    player->ingots = ServerNumbers::clampedTo<std::int32_t>(info.goldingot());
     player->score = info.score();
     player->phone_vouchers = info.phone_vouchers();
-    player->win = static_cast<std::int32_t>(info.win());
-    player->fail = static_cast<std::int32_t>(info.fail());
+    player->win = ServerNumbers::clampedTo<std::int32_t>(info.win());
+    player->fail = ServerNumbers::clampedTo<std::int32_t>(info.fail());
     player->table_id = static_cast<std::int32_t>(info.table_id());
     player->room_id = info.room_id();
     player->view_id = static_cast<std::int32_t>(info.view_id());
@@ -120,7 +120,7 @@ playerInfo* Global::initPlayer(const S_PDK_USER_INFO& info) {
     player->vip_level = info.vip_level();
     player->age = static_cast<std::uint8_t>(info.age());
     for (int i = 0; i < info.giftnum_size() && i < static_cast<int>(player->giftNum.size()); ++i) {
-        player->giftNum[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(info.giftnum(i));
+        player->giftNum[static_cast<std::size_t>(i)] = ServerNumbers::clampedTo<std::int32_t>(info.giftnum(i));
     }
     player->addr = info.addr();
     player->tel = info.tel();
