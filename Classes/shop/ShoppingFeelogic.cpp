@@ -540,7 +540,7 @@ void ShoppingFeelogic::refreshLobbyScreens() {
         if (engine::Node* row = childAt(lobby, {MainFaceNew::kExitPromptTag, NetEixtTip::kBackgroundTag,
                                                 NetEixtTip::kCardCounterRowTag})) {
             if (engine::Node* expiry = row->getChildByTag(NetEixtTip::kCardCounterLabelTag)) {
-                setLabelText(expiry, formatted("记牌器到期时间为%d天后", info.noad_num));
+                setLabelText(expiry, formatted("记牌器到期时间为%d天后", ServerNumbers::clampedTo<int>(info.noad_num)));
                 NetEixtTip::layoutCardCounterRow(row);
             }
         }

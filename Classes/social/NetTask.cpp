@@ -135,7 +135,8 @@ std::string NetTask::getDaytaskMarkword(int index) {
     const int vouchers = ServerNumbers::clampedTo<int>(info.day_task_coupon[index]);
     if (index == 11) return formatted("我是土豪（每日土豪场对局1局以上，话费券%d个）", vouchers);
     if (index == 2) {
-        const std::uint32_t* vip = info.vip_task_coin;
+        int vip[9];
+        for (int level = 0; level < 9; ++level) vip[level] = ServerNumbers::clampedTo<int>(info.vip_task_coin[level]);
         if (vouchers <= 0) {
             return formatted("VIP(  VIP 1-9级,每日对战10局,分别奖励金币%d，%d，\n%d，%d，%d，%d，%d，%d，%d）", vip[0], vip[1],
                              vip[2], vip[3], vip[4], vip[5], vip[6], vip[7], vip[8]);
