@@ -1,6 +1,7 @@
 #include "table/GameInTask.h"
 
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -92,15 +93,15 @@ bool GameInTask::init(GameRunning* table) {
     if (!engine::Layer::init() || !table) return false;
     record_ = NetDataManagement::shareDateMange()->loginRecord.body;
     table_ = table;
-    handsPlayed_ = static_cast<int>(record_.today_haveplay_num);
-    const int vipLevel = gameData::sharedGameData()->standAlone ? 1 : static_cast<int>(record_.vip_level);
+    handsPlayed_ = ServerNumbers::clampedTo<int>(record_.today_haveplay_num);
+    const int vipLevel = gameData::sharedGameData()->standAlone ? 1 : ServerNumbers::clampedTo<int>(record_.vip_level);
     for (std::size_t i = 0; i < kTasks; ++i) {
         const auto index = static_cast<std::size_t>(kTaskIds[i] - 8);
-        coinReward_[i] = static_cast<int>(record_.day_task_coin[index]);
-        voucherReward_[i] = static_cast<int>(record_.day_task_coupon[index]);
+        coinReward_[i] = ServerNumbers::clampedTo<int>(record_.day_task_coin[index]);
+        voucherReward_[i] = ServerNumbers::clampedTo<int>(record_.day_task_coupon[index]);
     }
     if (record_.is_vip && vipLevel >= 1 && vipLevel <= static_cast<int>(std::size(record_.vip_task_coin))) {
-        coinReward_[kVipTask] = static_cast<int>(record_.vip_task_coin[vipLevel - 1]);
+        coinReward_[kVipTask] = ServerNumbers::clampedTo<int>(record_.vip_task_coin[vipLevel - 1]);
     }
     nPriority = kPopupHeight;
     panel_ = engine::Sprite::create("gameRunning/taskbj.png");

@@ -4,6 +4,7 @@
 #include "table/GameRunningHelpers.h"
 
 #include "core/MyLog.h"
+#include "core/ServerNumbers.h"
 #include "core/gameData.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -150,7 +151,8 @@ void GameRunning::addDoubleSprite() {
         menu->setPosition(0, 0);
         addChild(menu, 5, kDoubleMenu);
     }
-    const int seconds = static_cast<int>(data->waitTime - static_cast<float>(dealStart_));
+    // The server's wait, less the deal's seconds, as a clock can show it.
+    const int seconds = ServerNumbers::clampedTo<int>(data->waitTime - static_cast<float>(dealStart_), 0);
     for (engine::Ref* object : *data->players) {
         auto* player = static_cast<playerInfo*>(object);
         CountDown* clock = CountDown::create("gameRunning/alarmClock.png", seconds);

@@ -4,6 +4,7 @@
 #include "table/GameRunningHelpers.h"
 
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionEase.h"
@@ -171,7 +172,7 @@ void GameRunning::NetInfoPlayBomb(const std::array<int, 3>& seats, const std::ar
         playerInfo* seat = validView(seats[i]) ? seatByView(seats[i]) : nullptr;
         if (!seat) continue;
         if (data->inTournament) {
-            seat->score += paid[i];
+            seat->score = ServerNumbers::saturatingAdd(seat->score, paid[i]);
             if (seat == own()) {
                 PlaygroundManage::sharedPlayGroundManage()->integral = seat->score;
                 char text[48];
@@ -180,7 +181,7 @@ void GameRunning::NetInfoPlayBomb(const std::array<int, 3>& seats, const std::ar
             }
             updateUserScoreUI(seat);
         } else {
-            seat->coins += paid[i];
+            seat->coins = ServerNumbers::saturatingAdd(seat->coins, paid[i]);
             updateUserMoneyUI(seat);
         }
         if (!seat->seatNode) continue;

@@ -5,6 +5,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/ActionInstant.h"
@@ -131,11 +132,11 @@ void GameRunning::answerTimeCoin(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer, &Ans_S_PDK_TIME_COIN::has_count_down,
                                 &Ans_S_PDK_TIME_COIN::has_isallow, &Ans_S_PDK_TIME_COIN::has_is_finish))
         return;
-    MyLog("CMD_PLAY_PDK_SERVER_TIME_COIN", "info.count_down()", static_cast<int>(answer.count_down()));
+    MyLog("CMD_PLAY_PDK_SERVER_TIME_COIN", "info.count_down()", ServerNumbers::clampedTo<int>(answer.count_down()));
     if (answer.is_finish()) {
         toast("今天的已经领完了！");
     } else {
-        game()->timeBoxCounted = static_cast<int>(answer.count_down());
+        game()->timeBoxCounted = ServerNumbers::clampedTo<int>(answer.count_down());
         chageiTimeOutCoin(game()->timeBoxCounted);
         if (!answer.isallow()) {
             toast("时间还没到！");
@@ -224,28 +225,27 @@ void GameRunning::answerTaskGet(engine::Ref* object) {
     char part[48];
     bool first = true;
     if (answer.coin() != 0) {
-        const auto coins = static_cast<std::int32_t>(answer.coin());
-        std::snprintf(part, sizeof part, "%d金币", coins);
+        std::snprintf(part, sizeof part, "%d金币", ServerNumbers::clampedTo<int>(answer.coin()));
         text += part;
         first = false;
-        record.coin += coins;
+        record.coin = ServerNumbers::saturatingAdd(record.coin, answer.coin());
         if (self) {
-            self->coins += coins;
+            self->coins = ServerNumbers::saturatingAdd(self->coins, answer.coin());
             updateUserMoneyUI(self);
         }
     }
     if (answer.cp() != 0) {
-        std::snprintf(part, sizeof part, first ? "%d个话费券" : "，%d个话费券", answer.cp());
+        std::snprintf(part, sizeof part, first ? "%d个话费券" : "，%d个话费券", ServerNumbers::clampedTo<int>(answer.cp()));
         text += part;
         first = false;
-        record.charge_num += answer.cp();
-        if (self) self->phone_vouchers += answer.cp();
+        record.charge_num = ServerNumbers::saturatingAdd(record.charge_num, answer.cp());
+        if (self) self->phone_vouchers = ServerNumbers::saturatingAdd(self->phone_vouchers, answer.cp());
     }
     if (answer.speaker() != 0) {
-        std::snprintf(part, sizeof part, first ? "%d个喇叭" : "，%d个喇叭", answer.speaker());
+        std::snprintf(part, sizeof part, first ? "%d个喇叭" : "，%d个喇叭", ServerNumbers::clampedTo<int>(answer.speaker()));
         text += part;
-        record.goods6 += static_cast<std::int32_t>(answer.speaker());
-        store->hornCount += static_cast<std::int32_t>(answer.speaker());
+        record.goods6 = ServerNumbers::saturatingAdd(record.goods6, answer.speaker());
+        store->hornCount = ServerNumbers::saturatingAdd(store->hornCount, answer.speaker());
     }
     rewardText_ = text;
     if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
@@ -267,7 +267,7 @@ void GameRunning::answerRelief(engine::Ref* object) {
 void GameRunning::addGoBroke() {
     if (!reliefPending_) return;
     reliefPending_ = false;
-    const long long left = static_cast<long long>(goBrokeInfo_.countnummax()) - goBrokeInfo_.countnum();
+    const long long left = ServerNumbers::saturatingSub(goBrokeInfo_.countnummax(), goBrokeInfo_.countnum());
     char text[160];
     std::snprintf(text, sizeof text, "您的金币小于%d，系统第%u次赠送您%u金币，今天还剩%lld次。", ownLoginInfo().min_inroom_coin[0],
                   goBrokeInfo_.countnum(), goBrokeInfo_.coin(), left);

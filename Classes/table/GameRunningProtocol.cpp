@@ -4,6 +4,7 @@
 #include "table/GameRunningHelpers.h"
 
 #include "core/MyLog.h"
+#include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
@@ -171,8 +172,8 @@ void GameRunning::answerReady(engine::Ref* object) {
     const int view = static_cast<int>(answer.view_id());
     playerInfo* self = own();
     if (self && self->view_id == view) {
-        MyLog("CMD_PLAY_PDK_SERVER_CREATEALREADY", "info.count_down()", static_cast<int>(answer.count_down()));
-        game()->timeBoxCounted = static_cast<int>(answer.count_down());
+        MyLog("CMD_PLAY_PDK_SERVER_CREATEALREADY", "info.count_down()", ServerNumbers::clampedTo<int>(answer.count_down()));
+        game()->timeBoxCounted = ServerNumbers::clampedTo<int>(answer.count_down());
         chageiTimeOutCoin(game()->timeBoxCounted);
     }
     for (engine::Ref* entry : *game()->players) {
@@ -200,7 +201,7 @@ void GameRunning::answerDeal(engine::Ref* object) {
     gameData* data = game();
     if (data->gameState.load() != g_s_deal) setGameState(g_s_deal);
     data->waitTime = static_cast<float>(answer.wait_time());
-    data->firstTurnTime = static_cast<int>(answer.frist_card_time());
+    data->firstTurnTime = ServerNumbers::clampedTo<int>(answer.frist_card_time());
     dealQueue_ = cardsFromWire(answer.cbcarddata(), answer.cardnum());
     if (answer.cardnum() != 0 && answer.cbcarddata_size() != 0) {
         if (!self->hand.empty()) MyLog("deal poker error pokerArray.size() > 0", "size =", static_cast<int>(self->hand.size()));
@@ -210,13 +211,13 @@ void GameRunning::answerDeal(engine::Ref* object) {
     dealtCards_ = dealQueue_;
     rundPokerData();
     for (engine::Ref* entry : *data->players) static_cast<playerInfo*>(entry)->pokerNum = 16;
-    data->turnTime = static_cast<int>(answer.card_time());
+    data->turnTime = ServerNumbers::clampedTo<int>(answer.card_time());
 }
 
 void GameRunning::answerHandStart(engine::Ref* object) {
     S_PDK_DOINITGAME answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
-    game()->handRound = static_cast<int>(answer.round());
+    game()->handRound = ServerNumbers::clampedTo<int>(answer.round());
     for (engine::Ref* entry : *game()->players) {
         auto* player = static_cast<playerInfo*>(entry);
         player->state = player->view_id == static_cast<int>(answer.view_id()) ? p_s_play : p_s_wait;
@@ -268,7 +269,7 @@ void GameRunning::answerPlay(engine::Ref* object) {
     Ans_S_PDK_POPCARDINFO answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     gameData* data = game();
-    data->handRound = static_cast<int>(answer.round());
+    data->handRound = ServerNumbers::clampedTo<int>(answer.round());
     if (data->reconnectRestoring) return;
     if (answer.rest_card_num() == 0) {
         setGameState(g_s_waitOver);

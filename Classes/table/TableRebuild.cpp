@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/ServerNumbers.h"
 #include "core/gameData.h"
 #include "net/PostLoginFlow.h"
 #include "table/CountDown.h"
@@ -41,11 +42,11 @@ bool TableRebuild::initWithReconnection(GameRunning& table, const S_PDK_VIEWUSER
     }
     table.odds_ = static_cast<int>(std::min<unsigned>(snapshot.double_coin(), 99));
     table.takeNewAccountFlag();
-    data->handRound = static_cast<int>(snapshot.round());
-    data->turnTime = static_cast<int>(snapshot.card_time());
-    data->timeBoxCounted = static_cast<int>(snapshot.count_down());
+    data->handRound = ServerNumbers::clampedTo<int>(snapshot.round());
+    data->turnTime = ServerNumbers::clampedTo<int>(snapshot.card_time());
+    data->timeBoxCounted = ServerNumbers::clampedTo<int>(snapshot.count_down());
     data->waitTime = static_cast<float>(snapshot.wait_time());
-    data->firstTurnTime = static_cast<int>(snapshot.frist_card_time());
+    data->firstTurnTime = ServerNumbers::clampedTo<int>(snapshot.frist_card_time());
     table.updateNoAd(remainingOf(snapshot).data());
     if (!table.buildTable()) {
         data->reconnectRestoring = false;
@@ -86,8 +87,8 @@ void TableRebuild::rebuildTable(const S_PDK_VIEWUSERINFOFORBREAK& snapshot) {
         data->ownPlayer = nullptr;
     }
     PostLoginFlow::prepareFromSnapshot(snapshot);
-    data->handRound = static_cast<int>(snapshot.round());
-    data->firstTurnTime = static_cast<int>(snapshot.frist_card_time());
+    data->handRound = ServerNumbers::clampedTo<int>(snapshot.round());
+    data->firstTurnTime = ServerNumbers::clampedTo<int>(snapshot.frist_card_time());
     if (!table) return;
     table->addUserUI(nullptr);
     for (const int tag : {GameRunning::kTrusteeMenu, GameRunning::kTrusteeShade, GameRunning::kPlayMenu,
@@ -118,7 +119,7 @@ void TableRebuild::restorePlay(GameRunning& table, const S_PDK_VIEWUSERINFOFORBR
         if (player->state == p_s_play) {
             if (table.turnClock_) {
                 table.turnClock_->setPosition(player);
-                table.turnClock_->setCountDownTime(static_cast<int>(snapshot.card_time()));
+                table.turnClock_->setCountDownTime(ServerNumbers::clampedTo<int>(snapshot.card_time()));
             }
             if (snapshot.state() == g_s_play && player == self) {
                 if (deskView == self->view_id) {

@@ -397,6 +397,21 @@ TEST_F(TableEffectsTest, TasksAndTheirClaim) {
     EXPECT_EQ(record().day_task_done[14 - 8], 0u);
 }
 
+// A task reward at the table near the top holds the coins and vouchers there.
+TEST_F(TableEffectsTest, ATaskRewardNearTheTopHoldsTheBalances) {
+    enterTable();
+    record().coin = 2147483637;  // INT_MAX - 10
+    own()->coins = 2147483637;
+    record().charge_num = 4294967290u;
+    own()->phone_vouchers = 4294967290u;
+    push({taskFrame(0, 13, 3000000000u, 100)});
+    EXPECT_EQ(record().coin, 2147483647);
+    EXPECT_EQ(own()->coins, 2147483647);
+    EXPECT_EQ(record().charge_num, 4294967295u);
+    EXPECT_EQ(own()->phone_vouchers, 4294967295u);
+    EXPECT_EQ(alertAfterShower(), "恭喜您！获得了2147483647金币，100个话费券");
+}
+
 // The badge counts achieved tasks after a hand; none: hidden.
 TEST_F(TableEffectsTest, TaskBadge) {
     record().today_haveplay_num = 7;

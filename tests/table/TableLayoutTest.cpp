@@ -1,7 +1,9 @@
 #include "engine/Director.h"
+#include "engine/LabelAtlas.h"
 #include "support/CaseNames.h"
 #include "support/NodeSearch.h"
 #include "support/TableFixture.h"
+#include "table/CountDown.h"
 #include "widgets/Global.h"
 
 using testsupport::TableFixture;
@@ -177,6 +179,21 @@ TEST_F(TableLayoutTest, TheDoublingButtonsAndClocksAppearOnce) {
         EXPECT_EQ(childrenTagged(table(), GameRunning::kSeatClock + view), 1u) << "view " << view;
         EXPECT_EQ(table()->getChildByTag(GameRunning::kSeatClock + view)->isVisible(), view == 0);
     }
+}
+
+// A deal's wait of 2^31 seconds or more gives the doubling clocks the largest count an int holds.
+TEST_F(TableLayoutTest, ADealsWaitPastTheSignedRangeHoldsTheDoublingClocksAtTheTop) {
+    enterTable(8);
+    push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand(kOwnHand), 2147483648u)});
+    ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_double; }, 400));
+    auto* clock = dynamic_cast<CountDown*>(table()->getChildByTag(GameRunning::kSeatClock + 0));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->isVisible());
+    auto* digits = testsupport::findOfType<engine::LabelAtlas>(clock);
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->getString(), "2147483647");
+    harness.advanceSeconds(2);
+    EXPECT_EQ(clock->getCountDownTime(), 2147483645);  // and it counts down from there
 }
 
 // A seat's VIP badge sits at the bottom right of its head panel; levels outside 1-9 show none.

@@ -19,6 +19,7 @@ protected:
         PokerList desk;
         int deskView = 2;
         unsigned doubleCoin = 1;
+        unsigned waitTime = 10;
         std::vector<unsigned> left = std::vector<unsigned>(18, 0);
     };
 
@@ -33,7 +34,7 @@ protected:
             info.set_pokernum(view == 0 ? static_cast<unsigned>(hand.own.size()) : 10);
             *snapshot.add_user_info() = info;
         }
-        snapshot.set_wait_time(10);
+        snapshot.set_wait_time(hand.waitTime);
         snapshot.set_card_time(20);
         snapshot.set_frist_card_time(25);
         snapshot.set_cardnum(static_cast<unsigned>(hand.own.size()));
@@ -168,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(CardsLeft, PlayedCountTest,
                                            CardsLeftCase{"nothingLeft", 0, {4, 4, 3, 1}},
                                            CardsLeftCase{"moreThanThePack", 9, {0, 0, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A snapshot of the doubling with a wait of 2^32 - 1 seconds: the clocks hold at an int's top.
+TEST_F(TableRebuildTest, ADoublingSnapshotWithAWaitPastTheSignedRangeHoldsTheClocksAtTheTop) {
+    Hand hand;
+    hand.state = g_s_double;
+    hand.own = cards::hand("3 4 5 6 8 9 10 J Q K A 3 4 5 6 8");
+    hand.waitTime = 4294967295u;
+    openFromSnapshot(hand);
+    auto* clock = dynamic_cast<CountDown*>(table()->getChildByTag(GameRunning::kSeatClock + 0));
+    ASSERT_NE(clock, nullptr) << harness.dump();
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->getCountDownTime(), 2147483647);
+}
 
 TEST_F(TableRebuildTest, AReconnectionRebuildsTheRunningTableInPlace) {
     enterTable();

@@ -206,12 +206,12 @@ TEST_F(Results, ARankPastTheSignedRangeHasNoPrizeTier) {
         const unsigned vouchers = record().charge_num;
         push({c.frame});
         ASSERT_FALSE(panels().empty());
-        EXPECT_TRUE(shows(panels().back(), c.shownRank)) << harness.dump();
+        EXPECT_TRUE(showsLabel(panels().back(), c.shownRank)) << harness.dump();
         push({Frame::messageFrame(2009, 103, QZMatchProto::NodifyUserWin())});
         ClosingLayer* result = panels().back();
         ASSERT_EQ(result->type, ClosingLayer::kResult);
-        EXPECT_TRUE(shows(result->getAwardImage(), "未上榜"));
-        EXPECT_TRUE(shows(result->getAwardImage(), ""));
+        EXPECT_TRUE(showsLabel(result->getAwardImage(), "未上榜"));
+        EXPECT_TRUE(showsLabel(result->getAwardImage(), ""));
         EXPECT_EQ(record().coin, coins);
         EXPECT_EQ(record().charge_num, vouchers);
         for (ClosingLayer* panel : panels()) panel->removeFromParent();
