@@ -84,23 +84,23 @@ void CountDown::tick(float) {
 }
 
 void CountDown::setPosition(const playerInfo* player) {
-    const playerInfo* own = gameData::sharedGameData()->ownPlayer;
-    if (!player || !own || player->view_id < 0 || player->view_id > 2 || own->view_id < 0 || own->view_id > 2 ||
-        !player->seatNode) {
-        return;
-    }
+    // A move levels the clock, also when it has nowhere to go.
     clock_->stopAllActions();
     clock_->runAction(engine::RotateTo::create(0.1f, 0));
     shaking_ = false;
-    const engine::Vec2 seat = player->seatNode->getPosition();
+    const playerInfo* own = gameData::sharedGameData()->ownPlayer;
+    if (!player || !own || player->view_id < 0 || player->view_id > 2 || own->view_id < 0 || own->view_id > 2) return;
     if (player == own) {
         engine::Node::setPosition(400, 260);
         setScale(1.0f);
-    } else if (player->view_id == (own->view_id + 1) % 3) {
+        return;
+    }
+    if (!player->seatNode) return;
+    const engine::Vec2 seat = player->seatNode->getPosition();
+    if (player->view_id == (own->view_id + 1) % 3) {
         engine::Node::setPosition(seat.x - kSeatOffset, seat.y);
-        setScale(kOtherSeatScale);
     } else {
         engine::Node::setPosition(seat.x + kSeatOffset, seat.y);
-        setScale(kOtherSeatScale);
     }
+    setScale(kOtherSeatScale);
 }

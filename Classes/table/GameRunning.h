@@ -83,6 +83,7 @@ public:
     static constexpr float kResultTimeout = 12;
     static constexpr float kOverPause = 3.5f;
     static constexpr int kSignSeconds = 8;
+    static constexpr int kBidSeconds = 10;
 
     GameRunning();
     ~GameRunning() override;
@@ -145,6 +146,8 @@ public:
     int spacing() const { return spacing_; }
     int odds() const { return odds_; }
     bool canPlay() const { return canPlay_; }
+    bool bidGrabbed() const { return bidGrabbed_; }
+    int bidPassCount() const { return bidPassCount_; }
     int passCount() const { return passCount_; }
     playerInfo* deskPlayer() const { return deskPlayer_; }
     playerInfo* currentPlayer() const { return currentPlayer_; }
@@ -221,11 +224,15 @@ private:
     void chattest();
     void addPromptInfo(float dt);
     void addGameHelp();
+    // Two log lines where a robot's lead was refused.
+    void addTestAsp();
     void gameHelpTimer(float dt);
     void updateTime(float dt);
     void addGoBroke();
     void playCardEffects2(playerInfo* player, int type);
     void playCardSound(playerInfo* player, int type, int key);
+    // A bomb payment beside the seat's head panel; `signWidth` of it lies left of its anchor.
+    void placeBesidePanel(playerInfo* seat, engine::Node* payment, float signWidth);
     void moveCallFunc(engine::Node* box);
     void sCallFunc(engine::Node* node);
     void openQuickBuy(int dot, int type);
@@ -250,6 +257,7 @@ private:
     void gameOverTimer(float dt);
     void addGameOverLayer();
     void actionCallback();
+    void getLandlordPlayer();
     void showPoker2();
     void showPoker2Callback();
     void rundPokerData();
@@ -268,6 +276,7 @@ private:
     // Display.
     void addPrepareButton();
     void chagePrepareButton();
+    void addBidSprite();
     void addDoubleSprite();
     void updateDoubleSprite();
     void addPlayCardSprite();
@@ -296,6 +305,7 @@ private:
     void reselectPressed();
     void lowerOwnCards(playerInfo* self);
     void doublePressed(int tag);
+    void bidPressed(int tag);
     void sendReady();
     void sendStandUp();
     void sendSitDownAgain();
@@ -355,6 +365,9 @@ private:
     int dealPhase_ = 0;
     int spacing_ = 46;
     int bombSeat_ = -1;
+    // The bid: a seat has called, so the others may grab; the seats that passed.
+    bool bidGrabbed_ = false;
+    int bidPassCount_ = 0;
     engine::Vec2 touchStart_{800, 480};
     bool touchInProgress_ = false;
     int tripleFan_ = 0;

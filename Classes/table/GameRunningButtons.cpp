@@ -164,6 +164,52 @@ void GameRunning::addDoubleSprite() {
     }
 }
 
+void GameRunning::addBidSprite() {
+    struct Choice {
+        const char* text;
+        int tag;
+        const char* image;
+        const char* disabled;
+        bool enabled;
+    };
+    std::vector<Choice> choices;
+    std::vector<float> xs;
+    engine::Sprite* face = engine::Sprite::create("bt_ok_bg.png");
+    const float w = face ? face->getContentSize().width : 0;
+    switch (game()->bidMode) {
+        case 0:
+            choices = {{"不叫", 15, "bt_cancel_bg.png", nullptr, true},
+                       {"１分", 16, "bt_ok_bg.png", "bt_ok_bg2.png", odds_ <= 0},
+                       {"２分", 17, "bt_ok_bg.png", "bt_ok_bg2.png", odds_ <= 1},
+                       {"３分", 18, "bt_ok_bg.png", nullptr, true}};
+            xs = {400 - 2 * w, 400 - w + 20, 400 + w - 20, 400 + 2 * w};
+            break;
+        case 1:
+            if (bidGrabbed_) {
+                choices = {{"不抢", 20, "bt_cancel_bg.png", nullptr, true}, {"　抢地主　", 19, "bt_ok_bg.png", nullptr, true}};
+            } else {
+                choices = {{"不叫", 15, "bt_cancel_bg.png", nullptr, true}, {"叫地主", 21, "bt_ok_bg.png", nullptr, true}};
+            }
+            xs = {400 - w + 20, 400 + w - 20};
+            break;
+        default: return;
+    }
+    // The turn may come back to the own seat with other texts: the menu is built anew.
+    removeChildByTag(kBidMenu);
+    std::vector<engine::MenuItem*> items;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& choice = choices[i];
+        engine::MenuItemSprite* item = tableButton(this, choice.image, choice.disabled, choice.tag, choice.text, "Arial", 28);
+        if (!item) continue;
+        item->setPosition(xs[i], origin().y + kBidButtonsY);
+        item->setEnabled(choice.enabled);
+        items.push_back(item);
+    }
+    engine::Menu* menu = engine::Menu::createWithItems(items);
+    menu->setPosition(0, 0);
+    addChild(menu, 5, kBidMenu);
+}
+
 void GameRunning::updateDoubleSprite() {
     engine::Node* menu = getChildByTag(kDoubleMenu);
     if (!menu) return;
@@ -237,6 +283,13 @@ void GameRunning::menuCallback(engine::Ref* sender) {
             changingTable_ = true;
             freePrepareTimer();
             break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: bidPressed(tag); break;
         case kPlayMenu: playPressed(); break;
         case kPassItem: passPressed(); break;
         case kReselectItem: reselectPressed(); break;
@@ -399,4 +452,57 @@ void GameRunning::doublePressed(int tag) {
     request.set_view_id(self->view_id);
     request.set_double_coin(value);
     sendGame(SubCmd::DoubleCoin, request);
+}
+
+void GameRunning::bidPressed(int tag) {
+    playerInfo* self = own();
+    if (!self) return;
+    switch (tag) {
+        case 15:  // no call
+            addMessageTip(self, 1, TIP_CALL_NO);
+            setNextPlayerToPlay(self);
+            ++bidPassCount_;
+            self->bidRobbed = true;
+            break;
+        case 16:
+        case 17: {
+            const int call = tag - 15;
+            if (odds_ > call - 1) return;
+            odds_ = call;
+            self->bidValue = call;
+            addMessageTip(self, 1, call == 1 ? TIP_CALL_ONE : TIP_CALL_TWO);
+            setNextPlayerToPlay(self);
+            break;
+        }
+        case 18:  // three: the highest call ends the bid where it stands
+            odds_ = 3;
+            self->bidValue = 3;
+            addMessageTip(self, 1, TIP_CALL_THREE);
+            break;
+        case 19:  // grab
+            addMessageTip(self, 1, TIP_GRAB_YES);
+            odds_ *= 2;
+            self->bidValue = odds_;
+            self->bidRobbed = true;
+            setNextPlayerToPlay(self);
+            updateOddsLabel();
+            break;
+        case 20:  // no grab
+            ++bidPassCount_;
+            addMessageTip(self, 1, TIP_GRAB_NO);
+            self->bidValue = 0;
+            self->bidRobbed = true;
+            if (bidPassCount_ <= 1) setNextPlayerToPlay(self);
+            break;
+        case 21:  // call
+            bidGrabbed_ = true;
+            addMessageTip(self, 1, TIP_CALL_YES);
+            if (bidPassCount_ <= 1) setNextPlayerToPlay(self);
+            odds_ = 2;
+            self->bidValue = 2;
+            self->bidRobbed = false;
+            updateOddsLabel();
+            break;
+        default: break;
+    }
 }

@@ -189,26 +189,33 @@ void GameRunning::NetInfoPlayBomb(const std::array<int, 3>& seats, const std::ar
         engine::LabelAtlas* label = engine::LabelAtlas::create(std::to_string(std::abs(static_cast<long long>(shown[i]))),
                                                                minus ? "gameOver/num2.png" : "gameOver/num1.png", 16, 20, '0');
         if (!label) continue;
+        float signWidth = 0;
         if (engine::Sprite* sign = engine::Sprite::create(minus ? "gameOver/jian.png" : "gameOver/jia.png")) {
+            signWidth = sign->getContentSize().width;
             sign->setAnchorPoint(engine::Vec2(0, 0));
-            sign->setPosition(-sign->getContentSize().width, 0);
+            sign->setPosition(-signWidth, 0);
             label->addChild(sign);
         }
         label->setCascadeOpacityEnabled(true);
-        const float middle = seat->seatNode->getContentSize().height / 2;
-        if (isRightSeat(seat)) {
-            label->setAnchorPoint(engine::Vec2(1, 0.5f));
-            label->setPosition(-10, middle);
-        } else {
-            label->setAnchorPoint(engine::Vec2(0, 0.5f));
-            label->setPosition(80, middle);
-        }
-        seat->seatNode->addChild(label);
+        placeBesidePanel(seat, label, signWidth);
         const float rise = shown[i] < 0 ? -100.0f : 100.0f;
         label->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::MoveBy::create(5.5f, engine::Vec2(0, rise)), engine::FadeOut::create(5.5f)),
             engine::RemoveSelf::create()));
     }
+}
+
+void GameRunning::placeBesidePanel(playerInfo* seat, engine::Node* payment, float signWidth) {
+    // On the table's side of the head panel, clear of it and of the coin amount below it.
+    const engine::Size panel = seat->seatNode->getContentSize();
+    if (isRightSeat(seat)) {
+        payment->setAnchorPoint(engine::Vec2(1, 0.5f));
+        payment->setPosition(-10, panel.height / 2);
+    } else {
+        payment->setAnchorPoint(engine::Vec2(0, 0.5f));
+        payment->setPosition(panel.width + signWidth + 10, panel.height / 2);
+    }
+    seat->seatNode->addChild(payment);
 }
 
 engine::Vec2 GameRunning::getPlayerPoint(int userId) const {

@@ -36,11 +36,12 @@ void GameRunning::layOutOwnHand() {
     handNode_->removeAllChildren();
     playerInfo* self = own();
     if (!self) return;
-    // From the highest card down: index 16 first.
-    int n = static_cast<int>(self->hand.size());
-    for (_Poker& card : self->hand) {
-        card.selected = false;
-        addHandPoker(card, n--);
+    // From the highest card down, index 16 first: the highest card on the left, each lower one
+    // drawn over the right part of its neighbour, so that every rank corner shows.
+    int n = kHandSlots;
+    for (auto card = self->hand.rbegin(); card != self->hand.rend(); ++card) {
+        card->selected = false;
+        addHandPoker(*card, n--);
     }
 }
 
@@ -78,7 +79,9 @@ void GameRunning::playCardEffects(playerInfo* player, const PokerList& cards, in
     runFan_ = 0;
     const int total = static_cast<int>(cards.size());
     int index = kHandSlots;
-    for (const _Poker& card : cards) {
+    // Laid out as the hand is, from the highest card down, so that every rank corner shows.
+    for (auto each = cards.rbegin(); each != cards.rend(); ++each) {
+        const _Poker& card = *each;
         const engine::Vec2 handPlace = [&] {
             engine::Node* inHand = player == own() ? handNode_->getChildByTag(cardTag(card)) : nullptr;
             return inHand ? inHand->getPosition() + handNode_->getPosition() : engine::Vec2();

@@ -24,6 +24,8 @@ constexpr float kLift = 15;
 constexpr int kSeats = 3;
 constexpr float kHandY = 68;
 constexpr float kButtonsY = 170;
+constexpr float kToolbarHeight = 60;
+constexpr float kBidButtonsY = 220;
 constexpr int kHeadOfflineMark = 2;
 constexpr int kHeadTrusteeMark = 3;
 

@@ -378,6 +378,11 @@ void GameRunning::addGameHelp() {
     scheduleOnce(&GameRunning::gameHelpTimer, 10.0f);
 }
 
+void GameRunning::addTestAsp() {
+    MyLog("addTestAsp", "start", 0);
+    MyLog("addTestAsp", "end", 0);
+}
+
 void GameRunning::gameHelpTimer(float) { removeChildByTag(kHelp); }
 
 void GameRunning::addPromptInfo(float) {

@@ -4,6 +4,7 @@
 #include "table/GameRunningHelpers.h"
 
 #include "core/MyLog.h"
+#include "core/NetDataManagement.h"
 #include "core/ServerNumbers.h"
 #include "core/Util.h"
 #include "core/gameData.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace gamerunning;
 
@@ -128,6 +130,8 @@ void GameRunning::alertCallBack(int tag) {
         pressButton(kWelcome);
     } else if (tag == kGiftSure) {
         pressButton(kGiftSure);
+    } else if (tag == kNotice) {
+        removeChildByTag(kNotice);
     }
 }
 
@@ -255,13 +259,13 @@ void GameRunning::answerDouble(engine::Ref* object) {
         case 2: addMessageTip(seat, 1, TIP_DOUBLE2); voice = "sound/woman/2double.ogg"; break;
         case 4: addMessageTip(seat, 1, TIP_DOUBLE4); voice = "sound/woman/4double.ogg"; break;
         case 8: addMessageTip(seat, 1, TIP_DOUBLE8); voice = "sound/woman/8double.ogg"; break;
-        default: return;
+        default: break;  // another value: no tip and no voice, the odds as for any doubling
     }
     odds_ = std::max({odds_, value, 1});
     seat->bidValue = odds_;
     updateDoubleSprite();
     updateOddsLabel();
-    Global::playEffect(voice);
+    if (voice) Global::playEffect(voice);
     Global::playEffect("sound/public/double.ogg");
 }
 
@@ -392,8 +396,14 @@ void GameRunning::answerSeating(engine::Ref* object) {
     Ans_S_PDK_HOME_USERDOWN answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
     takeSeating(answer);
-    for (int i = 0; i < answer.user_info_size(); ++i) {
-        const S_PDK_USER_INFO& entry = answer.user_info(i);
+    // The own entry first, wherever the answer lists it: the other panels are placed from its seat.
+    const int selfId = NetDataManagement::shareDateMange()->selfUserId;
+    std::vector<const S_PDK_USER_INFO*> entries;
+    for (const S_PDK_USER_INFO& entry : answer.user_info()) entries.push_back(&entry);
+    std::stable_partition(entries.begin(), entries.end(),
+                          [selfId](const S_PDK_USER_INFO* entry) { return static_cast<int>(entry->user_id()) == selfId; });
+    for (const S_PDK_USER_INFO* listed : entries) {
+        const S_PDK_USER_INFO& entry = *listed;
         if (!validView(static_cast<int>(entry.view_id()))) continue;
         playerInfo* seated = seatByUser(entry.user_id());
         if (seated && seated->seatNode) continue;

@@ -58,12 +58,13 @@ void GameRunning::initBackdrop() {
 }
 
 void GameRunning::addTopLabels() {
-    const float top = 480 - origin().y;
+    // Below the toolbar, which is drawn over the top band.
+    const float top = 480 - origin().y - kToolbarHeight;
     auto addBadge = [this, top](const char* image, float x, int value) -> engine::LabelAtlas* {
         engine::Sprite* badge = engine::Sprite::create(image);
         if (!badge) return nullptr;
         badge->setAnchorPoint(engine::Vec2(0.5f, 1));
-        badge->setPosition(x, top - 40);
+        badge->setPosition(x, top - 4);
         addChild(badge, 2);
         engine::LabelAtlas* digits = engine::LabelAtlas::create(twoDigits(value), "gameRunning/number_list2.png", 18, 21, '0');
         if (digits) {
@@ -250,7 +251,9 @@ void GameRunning::addUserUI(playerInfo* player) {
     coins->setPosition(box.width / 2, -12);
     frame->addChild(coins);
     if (engine::Sprite* icon = engine::Sprite::create("tankuang/jb.png")) {
+        // Left of the amount, which it would cover otherwise.
         icon->setScale(0.6f);
+        icon->setAnchorPoint(engine::Vec2(1, 0.5f));
         icon->setPosition(0, coins->getContentSize().height / 2);
         coins->addChild(icon);
     }

@@ -123,7 +123,6 @@ bool GameRunning::takeNewAccountFlag() {
 bool GameRunning::init() {
     if (!engine::Layer::init()) return false;
     MyLog("init", "start", 0);
-    installShopLinks();
     gameData* state = game();
     takeNewAccountFlag();
     state->turnTime = 30;
@@ -149,6 +148,8 @@ bool GameRunning::init() {
 
 bool GameRunning::buildTable() {
     gameData* state = game();
+    // Also for a table built from a snapshot, which may be the first table of the process.
+    installShopLinks();
     engine::TextureCache::getInstance()->removeUnusedTextures();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gameRunning/poker.plist");
 

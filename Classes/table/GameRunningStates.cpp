@@ -102,6 +102,11 @@ void GameRunning::gameUpdate(float dt) {
             }
             break;
         }
+        case g_s_bid:
+            getLandlordPlayer();
+            // The bid's end hands the turn to the play state, which keeps its mover.
+            if (state->gameState.load() == g_s_bid) currentPlayer_ = nullptr;
+            break;
         case g_s_play:
             if (state->standAlone) {
                 standAloneHandEnd();
@@ -195,6 +200,8 @@ void GameRunning::cleanUpAfterHand() {
     }
     handNode_->removeAllChildren();
     odds_ = 1;
+    bidGrabbed_ = false;
+    bidPassCount_ = 0;
     clearDesk();
     deskPlayer_ = nullptr;
     updateOddsLabel();
@@ -222,6 +229,8 @@ void GameRunning::enterState(int state, bool restore) {
             dealPhase_ = 0;
             stateTimer_ = 0.23f;
             robotTimer_ = 1.5f;
+            bidGrabbed_ = false;
+            bidPassCount_ = 0;
             break;
         case g_s_double:
             if (data->standAlone) data->waitTime = 10.0f;
@@ -229,6 +238,28 @@ void GameRunning::enterState(int state, bool restore) {
             stateTimer_ = 1.5f;
             if (odds_ != data->maxDouble) addDoubleSprite();
             break;
+        case g_s_bid: {
+            // The holder of the 3 of suit 3 bids first; the own seat when nobody holds it.
+            playerInfo* first = nullptr;
+            for (engine::Ref* object : *data->players) {
+                auto* player = static_cast<playerInfo*>(object);
+                if (std::find(player->hand.begin(), player->hand.end(), _Poker(3, 3)) != player->hand.end()) {
+                    first = player;
+                    break;
+                }
+            }
+            if (!first) first = own();
+            if (!first) break;
+            first->state = p_s_play;
+            if (first == own()) addBidSprite();
+            if (turnClock_) {
+                turnClock_->setPosition(first);
+                turnClock_->setCountDownTime(kBidSeconds);
+                turnClock_->setVisible(true);
+            }
+            stateTimer_ = 2.0f;
+            break;
+        }
         case g_s_play: {
             mysetOpacity(102);
             setTimeBoxEnabled(true);
@@ -285,7 +316,9 @@ void GameRunning::enterState(int state, bool restore) {
                 player->state = p_s_visitor;
                 if (engine::Node* played = playedNode(player)) played->removeAllChildren();
                 int index = 17;
-                for (const _Poker& card : player->hand) ShowPlayPoker(player, card, index--, true);
+                for (auto card = player->hand.rbegin(); card != player->hand.rend(); ++card) {
+                    ShowPlayPoker(player, *card, index--, true);
+                }
             }
             const bool won = own() && own()->pokerNum == 0;
             if (own()) own()->hand.clear();
@@ -311,6 +344,48 @@ void GameRunning::enterState(int state, bool restore) {
         }
         default: break;
     }
+}
+
+void GameRunning::getLandlordPlayer() {
+    gameData* data = game();
+    playerInfo* highest = nullptr;
+    for (engine::Ref* object : *data->players) {
+        auto* player = static_cast<playerInfo*>(object);
+        if (data->bidMode == 0) {
+            if (odds_ != 3 && !player->bidCalled) return;
+        } else if (bidPassCount_ <= 1) {
+            if (!player->bidRobbed) return;
+        } else if (bidPassCount_ == 2 && !bidGrabbed_) {
+            return;
+        }
+        if (player->bidValue > 0 && (!highest || player->bidValue > highest->bidValue)) highest = player;
+    }
+    if (highest) {
+        for (engine::Ref* object : *data->players) {
+            auto* player = static_cast<playerInfo*>(object);
+            player->state = player == highest ? p_s_play : p_s_wait;
+            player->bidCalled = false;
+            player->bidRobbed = false;
+        }
+        currentPlayer_ = highest;
+        updateOddsLabel();
+        setGameState(g_s_play);
+        return;
+    }
+    // Nobody bid: the hand is dealt again.
+    for (engine::Ref* object : *data->players) {
+        auto* player = static_cast<playerInfo*>(object);
+        player->state = p_s_wait;
+        player->bidCalled = false;
+        player->bidRobbed = false;
+        setLabelText(player->seatWidgets[kCardCount], "00");
+        player->pokerNum = 0;
+        player->hand.clear();
+    }
+    handNode_->removeAllChildren();
+    bidPassCount_ = 0;
+    bidGrabbed_ = false;
+    setGameState(g_s_deal);
 }
 
 void GameRunning::endOfHandCounters() {
@@ -351,6 +426,7 @@ void GameRunning::initPrepareTimer() {
 
 void GameRunning::freePrepareTimer() {
     unschedule(&GameRunning::prepareTimer);
+    unschedule(&GameRunning::prepareTimer2);
     for (int i = 0; i < kSeats; ++i) removeChildByTag(kSeatClock + i);
 }
 
@@ -363,6 +439,8 @@ void GameRunning::prepareTimer(float) {
 
 void GameRunning::prepareTimer2(float) {
     if (game()->standAlone || game()->inTournament) return;
+    // A ready answer in the last second keeps the seat.
+    if (!own() || own()->state == p_s_prepare) return;
     idleKicked_ = true;
     touchInSureButton(kStandUpAlert);
 }

@@ -96,7 +96,9 @@ void GameRunning::showPoker2() {
             std::size_t index = 0;
             int n = static_cast<int>(count);
             dealPhase_ = 4;  // waiting for the spread to end
-            for (const _Poker& card : dealQueue_) {
+            // From the highest card down, as the hand is laid out.
+            for (auto each = dealQueue_.rbegin(); each != dealQueue_.rend(); ++each) {
+                const _Poker& card = *each;
                 engine::Sprite* sprite = Global::getPokerSprite(card);
                 const bool last = ++index == count;
                 if (sprite) {
@@ -168,10 +170,14 @@ void GameRunning::setNextPlayerToPlay(playerInfo* prev) {
     if (engine::Node* played = playedNode(next)) played->removeAllChildren();
     const int state = game()->gameState.load();
     if (state == g_s_bid) {
-        if (next != own()) removeChildByTag(kBidMenu);
+        if (next == own()) {
+            addBidSprite();
+        } else {
+            removeChildByTag(kBidMenu);
+        }
         if (turnClock_) {
             turnClock_->setPosition(next);
-            turnClock_->setCountDownTime(10);
+            turnClock_->setCountDownTime(kBidSeconds);
         }
     } else if (state == g_s_play) {
         if (passCount_ > 1) {

@@ -193,6 +193,8 @@ void Loading::snapshot(engine::Ref* object) {
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), snapshot)) return;
     engine::log("lineOff reConnect start,%d", 0);
     unschedule(&Loading::updateResendGame);
+    // Messages wait until the rebuilt table has entered the stage; leaving this scene clears it.
+    gameData::sharedGameData()->holdMessages = true;
     PostLoginFlow::prepareFromSnapshot(snapshot);
     NetDataManagement* store = NetDataManagement::shareDateMange();
     store->loginInProgress = false;

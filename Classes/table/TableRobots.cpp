@@ -84,7 +84,12 @@ void TableRobots::Deal() {
 }
 
 void TableRobots::gameAI(float dt) {
-    if (!game()->standAlone) return;
+    if (!game()->standAlone) {
+        // A networked table in the bid state (from a snapshot): the own seat's clock still rules,
+        // as no bid request exists.
+        if (game()->gameState.load() == g_s_bid) ownBidClock();
+        return;
+    }
     switch (game()->gameState.load()) {
         case g_s_prepare: readyNextRobot(dt); break;
         case g_s_double: declineDoubling(dt); break;
@@ -121,20 +126,25 @@ void TableRobots::declineDoubling(float dt) {
 }
 
 void TableRobots::bid(float dt) {
-    for (engine::Ref* object : *game()->players) {
-        auto* seat = static_cast<playerInfo*>(object);
+    // Every seat in player order; a seat the turn reaches during the walk is looked at too.
+    for (std::size_t i = 0; i < game()->players->count(); ++i) {
+        auto* seat = static_cast<playerInfo*>(game()->players->objectAtIndex(i));
         if (seat->state != p_s_play) continue;
         if (seat != game()->ownPlayer) {
             table_.robotTimer_ -= dt;
             if (table_.robotTimer_ > 0) continue;
             table_.robotTimer_ = kBidStep;
             robotBid(seat);
-            return;
+        } else {
+            ownBidClock();
         }
-        if (table_.turnClock_ && table_.turnClock_->getCountDownTime() == 0) {
-            ownBidTimedOut(seat);
-            return;
-        }
+    }
+}
+
+void TableRobots::ownBidClock() {
+    playerInfo* self = game()->ownPlayer;
+    if (self && self->state == p_s_play && table_.turnClock_ && table_.turnClock_->getCountDownTime() == 0) {
+        ownBidTimedOut(self);
     }
 }
 
@@ -165,10 +175,10 @@ void TableRobots::robotBid(playerInfo* robot) {
     }
     table_.SplitCards(robot->hand, false);
     const bool strong = !table_.groups.bombs.empty() || !table_.groups.rockets.empty();
-    if (bidGrabbed_) {
+    if (table_.bidGrabbed_) {
         if (!strong) {
             table_.addMessageTip(robot, 1, TIP_GRAB_NO);
-            ++bidPassCount_;
+            ++table_.bidPassCount_;
             robot->bidValue = 0;
         } else {
             table_.addMessageTip(robot, 1, TIP_GRAB_YES);
@@ -177,24 +187,24 @@ void TableRobots::robotBid(playerInfo* robot) {
             table_.updateOddsLabel();
         }
         robot->bidRobbed = true;
-        if (bidPassCount_ <= 1) table_.setNextPlayerToPlay(robot);
+        if (table_.bidPassCount_ <= 1) table_.setNextPlayerToPlay(robot);
         return;
     }
     const bool jokerOnTop = !robot->hand.empty() && robot->hand.back().num >= 16;
     if (!strong && !jokerOnTop) {
         table_.addMessageTip(robot, 1, TIP_CALL_NO);
-        ++bidPassCount_;
+        ++table_.bidPassCount_;
         robot->bidValue = 0;
         robot->bidRobbed = true;
     } else {
         table_.addMessageTip(robot, 1, TIP_CALL_YES);
-        bidGrabbed_ = true;
+        table_.bidGrabbed_ = true;
         odds = 2;
         robot->bidValue = 2;
         robot->bidRobbed = false;
         table_.updateOddsLabel();
     }
-    if (bidPassCount_ != 3) table_.setNextPlayerToPlay(robot);
+    if (table_.bidPassCount_ != 3) table_.setNextPlayerToPlay(robot);
 }
 
 void TableRobots::ownBidTimedOut(playerInfo* self) {
@@ -203,11 +213,11 @@ void TableRobots::ownBidTimedOut(playerInfo* self) {
         table_.setNextPlayerToPlay(self);
         return;
     }
-    table_.addMessageTip(self, 1, bidGrabbed_ ? TIP_GRAB_NO : TIP_CALL_NO);
-    ++bidPassCount_;
+    table_.addMessageTip(self, 1, table_.bidGrabbed_ ? TIP_GRAB_NO : TIP_CALL_NO);
+    ++table_.bidPassCount_;
     self->bidValue = 0;
     self->bidRobbed = true;
-    if (bidGrabbed_ ? bidPassCount_ < 2 : bidPassCount_ != 3) table_.setNextPlayerToPlay(self);
+    if (table_.bidGrabbed_ ? table_.bidPassCount_ < 2 : table_.bidPassCount_ != 3) table_.setNextPlayerToPlay(self);
 }
 
 void TableRobots::play(float dt) {
@@ -258,7 +268,10 @@ void TableRobots::AIPlayCard(playerInfo* robot) {
         table_.setNextPlayerToPlay(robot);
         return;
     }
-    if (leading) MyLog("AIPlayCard", "lead refused, view", robot->view_id);
+    if (leading) {
+        MyLog("AIPlayCard", "lead refused, view", robot->view_id);
+        table_.addTestAsp();
+    }
     if (tryPlay(robot, true)) {
         table_.setNextPlayerToPlay(robot);
         return;
@@ -302,8 +315,7 @@ void TableRobots::showPayment(playerInfo* seat, int amount) {
     std::snprintf(text, sizeof text, amount < 0 ? "-%d" : "+%d", amount < 0 ? -amount : amount);
     engine::LabelTTF* label = engine::LabelTTF::create(text, "Airal", 50);
     label->setColor(amount < 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{0, 255, 0});
-    label->setPosition(50, 0);
-    seat->seatNode->addChild(label);
+    table_.placeBesidePanel(seat, label, 0);
     label->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(5.5f, engine::Vec2(0, amount < 0 ? -100.0f : 100.0f)),
                               engine::FadeOut::create(5.5f)),

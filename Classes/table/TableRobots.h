@@ -6,7 +6,7 @@ class playerInfo;
 // The stand-alone game of a table: the two robot seats, the shuffle and the deal, the robots'
 // moves in every state, the own seat's automatic pass and clock play, the local bomb payments
 // and the local result rows. Every step does nothing unless the game state's stand-alone flag
-// is set. Main thread.
+// is set, but the own seat's bid clock, which rules at a networked table too. Main thread.
 class TableRobots {
 public:
     static constexpr float kStep = 1.5f;
@@ -37,6 +37,8 @@ private:
     void declineDoubling(float dt);
     void bid(float dt);
     void robotBid(playerInfo* robot);
+    // The own seat whose bid clock shows 0 passes.
+    void ownBidClock();
     void ownBidTimedOut(playerInfo* self);
     void play(float dt);
     void ownClockPlay(playerInfo* self);
@@ -44,6 +46,4 @@ private:
     void showPayment(playerInfo* seat, int amount);
 
     GameRunning& table_;
-    bool bidGrabbed_ = false;
-    int bidPassCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "support/LayoutCheck.h"
 
+#include "core/gameData.h"
 #include "engine/Canvas.h"
 #include "engine/ClippingLayer.h"
 #include "engine/Director.h"
@@ -15,6 +16,7 @@
 #include "engine/WidgetButton.h"
 #include "engine/WidgetImageView.h"
 #include "engine/WidgetPanel.h"
+#include "table/GameRunning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,14 +43,36 @@ struct AllowedOverlap {
     std::function<bool(const Node*)> other;
 };
 
+// A card of the table's own hand, or a part of its face.
+bool ownHandCard(const Node* node) {
+    for (const Node* at = node; at && at->getParent(); at = at->getParent()) {
+        if (const auto* table = dynamic_cast<const GameRunning*>(at->getParent())) return at == table->handNode() && at != node;
+    }
+    return false;
+}
+
+// A seat's played-cards container: an empty image at the table's corner until a play moves it.
+bool playedCardsContainer(const Node* node) {
+    for (engine::Ref* object : *gameData::sharedGameData()->players) {
+        if (GameRunning::playedNode(static_cast<playerInfo*>(object)) == node) return node->getChildrenCount() == 0;
+    }
+    return false;
+}
+
 const std::vector<AllowedOverlap>& allowedOverlaps() {
-    static const std::vector<AllowedOverlap> allowed = {};
+    static const std::vector<AllowedOverlap> allowed = {
+        // The own hand stands on the bottom edge: the blank lower 5 points of its cards lie below
+        // it (the card fan's container is anchored at its middle, 68 above the edge).
+        {LayoutFault::Kind::OffScreen, ownHandCard, [](const Node* other) { return other == nullptr; }},
+        {LayoutFault::Kind::OffScreen, playedCardsContainer, [](const Node* other) { return other == nullptr; }},
+    };
     return allowed;
 }
 
+// `other` is null for the screen.
 bool allowed(const LayoutFault& fault) {
     return std::any_of(allowedOverlaps().begin(), allowedOverlaps().end(), [&](const AllowedOverlap& entry) {
-        return entry.kind == fault.kind && entry.node(fault.node) && fault.other && entry.other(fault.other);
+        return entry.kind == fault.kind && entry.node(fault.node) && entry.other(fault.other);
     });
 }
 

@@ -1,4 +1,7 @@
+#include "core/gameData.h"
 #include "engine/AudioEngine.h"
+#include "engine/Node.h"
+#include "support/CaseNames.h"
 #include "support/SceneTest.h"
 #include "table/CountDown.h"
 
@@ -82,3 +85,49 @@ TEST_F(CountDownTest, SetTimeShakesOnceAndReadsBack) {
     turn->setVisible(false);
     EXPECT_FALSE(turn->isShaking());
 }
+
+struct SeatPlace {
+    const char* name;
+    int view;          // the seat's; the own seat sits in 1
+    bool panel;        // the seat has a head panel, at (300, 200)
+    engine::Vec2 at;   // where the clock stands afterwards
+    float scale;
+};
+void PrintTo(const SeatPlace& c, std::ostream* os) { *os << c.name; }
+class CountDownSeatTest : public CountDownTest, public ::testing::WithParamInterface<SeatPlace> {};
+
+// A clock moved to a seat stands beside its panel (the own seat's in the middle of the table),
+// and the move levels a shaking clock also where it cannot go.
+TEST_P(CountDownSeatTest, MovesBesideTheSeatAndStopsShaking) {
+    const SeatPlace& c = GetParam();
+    gameData* game = gameData::sharedGameData();
+    playerInfo* self = playerInfo::create();
+    self->view_id = 1;
+    game->ownPlayer = self;
+    playerInfo* seat = c.view == 1 ? self : playerInfo::create();
+    seat->view_id = c.view;
+    engine::Node* panel = engine::Node::create();
+    panel->setPosition(300, 200);
+    scene->addChild(panel);
+    if (c.panel) seat->seatNode = panel;
+    CountDown* turn = clock(3);
+    turn->setPosition(engine::Vec2(11, 22));
+    turn->setCountDownTime(2);
+    ASSERT_TRUE(turn->isShaking());
+
+    turn->setPosition(seat);
+    EXPECT_FALSE(turn->isShaking());
+    harness.advanceSeconds(0.2);
+    EXPECT_FLOAT_EQ(turn->getChildByTag(CountDown::kClockTag)->getRotation(), 0);
+    EXPECT_EQ(turn->getPosition(), c.at);
+    EXPECT_FLOAT_EQ(turn->getScale(), c.scale);
+    game->ownPlayer = nullptr;
+}
+INSTANTIATE_TEST_SUITE_P(Seats, CountDownSeatTest,
+                         ::testing::Values(SeatPlace{"own", 1, true, {400, 260}, 1.0f},
+                                           SeatPlace{"ownWithoutPanel", 1, false, {400, 260}, 1.0f},
+                                           SeatPlace{"right", 2, true, {200, 200}, 0.8f},
+                                           SeatPlace{"left", 0, true, {400, 200}, 0.8f},
+                                           SeatPlace{"rightWithoutPanel", 2, false, {11, 22}, 1.0f},
+                                           SeatPlace{"noSuchSeat", 5, true, {11, 22}, 1.0f}),
+                         testsupport::PrintedName());

@@ -4,10 +4,12 @@
 #include "engine/LabelTTF.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
+#include "support/CaseNames.h"
 #include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 #include "table/CardRules.h"
+#include "table/CountDown.h"
 #include "table/StandAloneDeck.h"
 
 #include <map>
@@ -169,12 +171,19 @@ TEST_F(StandAloneTableTest, ABombTakesItsChargeFromEachOtherSeatAtMostAllItHas) 
         EXPECT_EQ(minus->getFontSize(), 50);
         EXPECT_EQ(minus->getColor(), (engine::Color3B{255, 0, 0}));
         EXPECT_EQ(plus->getColor(), (engine::Color3B{0, 255, 0}));
-        EXPECT_EQ(minus->getPosition(), engine::Vec2(50, 0));
+        for (const auto& [seat, label] : {std::pair{poor, minus}, std::pair{bomber, plus}}) {
+            // Beside the head panel, clear of it.
+            const float panel = seat->seatNode->getContentSize().width;
+            const float width = label->getContentSize().width;
+            const float left = label->getPositionX() - label->getAnchorPoint().x * width;
+            EXPECT_TRUE(left >= panel || left + width <= 0) << "at " << left << " width " << width;
+            EXPECT_FLOAT_EQ(label->getPositionY(), seat->seatNode->getContentSize().height / 2);
+        }
         harness.advanceSeconds(2.75);  // half way
         ASSERT_NE(minus = paymentLabel(poor, lost), nullptr);
         ASSERT_NE(plus = paymentLabel(bomber, gained), nullptr);
-        EXPECT_NEAR(minus->getPosition().y, -50, 3);
-        EXPECT_NEAR(plus->getPosition().y, 50, 3);
+        EXPECT_NEAR(minus->getPosition().y, 40 - 50, 3);
+        EXPECT_NEAR(plus->getPosition().y, 40 + 50, 3);
         EXPECT_NEAR(plus->getOpacity(), 128, 10);
         harness.advanceSeconds(2.9);
         EXPECT_EQ(paymentLabel(poor, lost), nullptr);
@@ -266,38 +275,100 @@ TEST_F(StandAloneTableTest, RobotsNeverDouble) {
 
 // Nothing in the stand-alone game enters the bid state: the test sets it. The strong robot
 // calls, the weak one and then the own seat, once its clock has run out, decline to grab.
-TEST_F(StandAloneTableTest, BiddingRobotsCallWithABombAndDeclineWithout) {
-    ASSERT_NO_FATAL_FAILURE(openStandAlone());
-    ASSERT_NO_FATAL_FAILURE(untilPlay());
-    playerInfo* strong = table()->getNextPlayer(own());
-    playerInfo* weak = table()->getNextPlayer(strong);
-    ASSERT_NE(weak, own());
-    strong->hand = cards::hand("5555 3 4");
-    weak->hand = cards::hand("3 4 6 8 10 Q");
-    for (engine::Ref* object : *game()->players) static_cast<playerInfo*>(object)->state = p_s_wait;
-    game()->bidMode = 1;
-    game()->gameState = g_s_bid;
-    strong->state = p_s_play;
+// The bid state entered during a hand: every seat's bid marks cleared, `hands` dealt in player
+// order of the robots; the own hand keeps no 3 of the top row, so the robot holding one bids first.
+class StandAloneBidTest : public StandAloneTableTest {
+protected:
+    void enterBid(int mode, const char* first, const char* second) {
+        ASSERT_NO_FATAL_FAILURE(openStandAlone());
+        ASSERT_NO_FATAL_FAILURE(untilPlay());
+        for (engine::Ref* object : *game()->players) {
+            auto* seat = static_cast<playerInfo*>(object);
+            seat->state = p_s_wait;
+            seat->bidCalled = seat->bidRobbed = false;
+            seat->bidValue = 0;
+        }
+        own()->hand = cards::hand("4 5 6 7 8");
+        robot(0)->hand = cards::hand(first);
+        robot(1)->hand = cards::hand(second);
+        game()->bidMode = mode;
+        table()->setGameState(g_s_bid);
+    }
+};
 
-    harness.advanceSeconds(TableRobots::kBidStep + 0.1);
-    EXPECT_EQ(strong->bidValue, 2);
-    EXPECT_FALSE(strong->bidRobbed);
+struct RobotBid {
+    int mode;
+    const char* hand;  // the bidding robot's
+    int value;         // its bid
+    int odds;
+    int passes;        // seats that passed
+    bool turnMoves;
+    int stateAfter;
+};
+void PrintTo(const RobotBid& c, std::ostream* os) { *os << "mode " << c.mode << " " << c.hand; }
+class RobotBidTest : public StandAloneBidTest, public ::testing::WithParamInterface<RobotBid> {};
+
+// The first robot's bid by its hand: with bid mode 0 a joker calls 3 and ends the bid, a 2 calls
+// 2, an ace cannot call above the odds of 1; with bid mode 1 a bomb calls, a weak hand passes.
+TEST_P(RobotBidTest, TheRobotBidsByItsHand) {
+    const RobotBid& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterBid(c.mode, c.hand, "6 7 9"));
+    playerInfo* bidder = robot(0);
+    EXPECT_EQ(bidder->state, p_s_play) << "the holder of the 3 of the top row bids first";
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kBidMenu), nullptr) << "not the own turn";
+    ASSERT_TRUE(framesUntil([&] {
+        return bidder->bidCalled || bidder->bidValue != 0 || table()->bidPassCount() > 0 ||
+               game()->gameState.load() != g_s_bid;
+    }, 3 * 30));
+    EXPECT_EQ(bidder->bidValue, c.value);
+    EXPECT_EQ(table()->odds(), c.odds);
+    EXPECT_EQ(table()->bidPassCount(), c.passes);
+    EXPECT_EQ(table()->getNextPlayer(bidder)->state == p_s_play, c.turnMoves);
+    EXPECT_EQ(game()->gameState.load(), c.stateAfter);
+}
+INSTANTIATE_TEST_SUITE_P(Hands, RobotBidTest,
+                         ::testing::Values(RobotBid{0, "3 5 SJ", 3, 3, 0, false, g_s_play},
+                                           RobotBid{0, "3 5 2", 2, 2, 0, true, g_s_bid},
+                                           RobotBid{0, "3 5 A", 0, 1, 0, true, g_s_bid},
+                                           RobotBid{1, "3 5555", 2, 2, 0, true, g_s_bid},
+                                           RobotBid{1, "3 5 7 A", 0, 1, 1, true, g_s_bid}),
+                         testsupport::PrintedName());
+
+// The own seat leads the bid: its buttons and the 10 s clock; it calls, both robots decline to
+// grab, and the own seat plays first with the odds of 2.
+TEST_F(StandAloneBidTest, TheOwnCallWinsWhenTheRobotsDoNotGrab) {
+    ASSERT_NO_FATAL_FAILURE(enterBid(1, "6 7 9", "6 8 10"));
+    ASSERT_EQ(own()->state, p_s_play);
+    ASSERT_NE(tableItem(GameRunning::kBidMenu, 15), nullptr);
+    ASSERT_NE(tableItem(GameRunning::kBidMenu, 21), nullptr);
+    EXPECT_NE(testsupport::withText(table()->getChildByTag(GameRunning::kBidMenu), "叫地主"), nullptr);
+    EXPECT_TRUE(table()->turnClock()->isVisible());
+    EXPECT_EQ(table()->turnClock()->getCountDownTime(), GameRunning::kBidSeconds);
+    EXPECT_EQ(table()->turnClock()->getPosition(), engine::Vec2(400, 260));
+
+    table()->pressButton(21);
+    EXPECT_TRUE(table()->bidGrabbed());
     EXPECT_EQ(table()->odds(), 2);
     EXPECT_NE(harness.findByText("02"), nullptr);
-    ASSERT_EQ(weak->state, p_s_play);
-
-    harness.advanceSeconds(TableRobots::kBidStep + 0.1);
-    EXPECT_EQ(weak->bidValue, 0);
-    EXPECT_TRUE(weak->bidRobbed);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kBidMenu), nullptr) << "the turn moved on";
+    ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_play; }, 6 * 30));
+    EXPECT_EQ(table()->bidPassCount(), 2);
+    EXPECT_EQ(own()->state, p_s_play);
+    EXPECT_EQ(table()->currentPlayer(), own());
     EXPECT_EQ(table()->odds(), 2);
-    ASSERT_EQ(own()->state, p_s_play);  // one seat has declined: the turn goes on
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kBidMenu), nullptr);
+}
 
-    own()->bidRobbed = false;
-    harness.advanceSeconds(10.5);  // the own clock
+// Nobody calls: the seats are emptied and the hand is dealt again.
+TEST_F(StandAloneBidTest, NobodyCallingDealsAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterBid(1, "6 7 9", "6 8 10"));
+    table()->pressButton(15);
+    EXPECT_EQ(table()->bidPassCount(), 1);
     EXPECT_TRUE(own()->bidRobbed);
-    EXPECT_EQ(own()->bidValue, 0);
-    EXPECT_EQ(own()->state, p_s_play);  // two seats declined: the turn stays
-    EXPECT_EQ(strong->state, p_s_wait);
+    ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() != g_s_bid; }, 6 * 30));
+    EXPECT_EQ(game()->gameState.load(), g_s_deal);
+    EXPECT_EQ(table()->bidPassCount(), 0);
+    EXPECT_EQ(own()->hand.size(), 11u) << "dealt again";
 }
 
 // Hands with random seeds, the own seat in trusteeship, watched frame by frame: every hand ends,

@@ -234,3 +234,43 @@ TEST_F(TableFixture, IdleAtTheTableLeadsToTheRoomPage) {
     EXPECT_FALSE(BSDSocketTest::tableOnStage.load());
     EXPECT_EQ(game()->players->count(), 0u);
 }
+
+// A ready answer in the second between the ready timeout and the stand-up keeps the seat.
+TEST_F(TableFixture, AReadyAnswerBeforeTheStandUpKeepsTheSeat) {
+    enterTable();
+    harness.advanceSeconds(21.3);
+    ASSERT_EQ(table()->getChildByTag(GameRunning::kPrepareMenu), nullptr) << "the ready timer ran out";
+    push({readyAnswer(0)});
+    harness.advanceSeconds(1.5);
+    EXPECT_TRUE(server.framesWithSub(520).empty());
+    EXPECT_FALSE(table()->idleKicked());
+    EXPECT_EQ(own()->state, p_s_prepare);
+}
+
+// A doubling answer with a value outside 2, 4 and 8 still raises the odds and the seat's bid,
+// without a tip or a voice.
+TEST_F(TableFixture, AnUnlistedDoublingValueStillRaisesTheOdds) {
+    enterTable(8);
+    push({readyAnswer(0), readyAnswer(1), readyAnswer(2), dealFrame(cards::hand("3 4 5 5 6 7 8 8 9 9 10 J Q A A 2"))});
+    ASSERT_TRUE(framesUntil([] { return gameData::sharedGameData()->gameState.load() == g_s_double; }, 400));
+    const std::size_t voices = effectsPlayed("sound/woman/");
+    const std::size_t doubles = effectsPlayed("sound/public/double.ogg");
+    Ans_S_PDK_DOUBLE_COIN answer;
+    answer.set_view_id(1);
+    answer.set_double_coin(6);
+    push({testsupport::FakeGameServer::messageFrame(504, 103, answer)});
+    EXPECT_EQ(table()->odds(), 6);
+    EXPECT_EQ(seatAt(1)->bidValue, 6);
+    EXPECT_NE(harness.findByText("06"), nullptr);
+    EXPECT_EQ(effectsPlayed("sound/woman/"), voices);
+    EXPECT_EQ(effectsPlayed("sound/public/double.ogg"), doubles + 1);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kSeatClock + 1), nullptr);
+}
+
+// The dialog answer 42 removes the table's child 42.
+TEST_F(TableFixture, DialogAnswer42RemovesItsChild) {
+    enterTable();
+    table()->addChild(engine::Node::create(), 0, GameRunning::kNotice);
+    table()->alertCallBack(GameRunning::kNotice);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kNotice), nullptr);
+}

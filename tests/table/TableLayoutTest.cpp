@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "support/CaseNames.h"
+#include "support/LayoutCheck.h"
 #include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/CountDown.h"
@@ -35,6 +36,44 @@ protected:
     }
 };
 
+// Every card of the own hand shows its rank corner: the top of its uncovered strip (the card
+// spacing wide from its left edge) lies under no card drawn after it; a tap there marks that
+// card; and the table in play passes the layout check.
+TEST_F(TableLayoutTest, EveryOwnCardShowsItsCornerAndATapThereMarksIt) {
+    enterTable();
+    dealAndStart(cards::hand(kOwnHand), 0);
+    engine::Node* hand = table()->handNode();
+    const std::vector<engine::Node*> sprites = spritesOf(hand, own()->hand);
+    ASSERT_EQ(hand->getChildrenCount(), 16u);
+    // Draw order: by z-order, then by insertion.
+    std::vector<engine::Node*> drawn(hand->getChildren().begin(), hand->getChildren().end());
+    std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) { return a->getZOrder() < b->getZOrder(); });
+    const auto boxOf = [hand](engine::Node* sprite) {
+        const engine::Size size = sprite->getContentSize();
+        const engine::Vec2 centre = sprite->getPosition() + hand->getPosition();
+        return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    };
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(sprites[i], nullptr);
+        const engine::Rect box = boxOf(sprites[i]);
+        const engine::Rect corner(box.getMinX(), box.getMaxY() - 30, static_cast<float>(table()->spacing()), 30);
+        const auto self = std::find(drawn.begin(), drawn.end(), sprites[i]);
+        for (auto later = std::next(self); later != drawn.end(); ++later) {
+            const engine::Rect other = boxOf(*later);
+            const bool covers = other.getMinX() < corner.getMaxX() - 1 && other.getMaxX() > corner.getMinX() + 1 &&
+                                other.getMinY() < corner.getMaxY() - 1 && other.getMaxY() > corner.getMinY() + 1;
+            EXPECT_FALSE(covers) << "corner at x " << corner.getMinX() << " under the card at x " << other.getMinX();
+        }
+    }
+    EXPECT_TRUE(testsupport::layoutIsClean());
+    for (const std::size_t i : {std::size_t{15}, std::size_t{7}, std::size_t{1}}) {
+        const engine::Rect box = boxOf(sprites[i]);
+        harness.tapAt(engine::Vec2(box.getMinX() + 10, box.getMaxY() - 10));
+    }
+    EXPECT_EQ(cards::marked(own()->hand), "4 8 2");
+}
+
 struct FrameCase {
     float width, height;
     engine::Vec2 origin;
@@ -65,7 +104,8 @@ TEST_P(FrameLayoutTest, SeatsAndHandFollowTheVisibleOrigin) {
     const std::vector<engine::Node*> sprites = spritesOf(table()->handNode(), own()->hand);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         ASSERT_NE(sprites[i], nullptr);
-        EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), static_cast<float>(i * c.spacing)) << "card " << i;
+        // The highest card on the left.
+        EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), static_cast<float>((15 - i) * c.spacing)) << "card " << i;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Frames, FrameLayoutTest,
@@ -86,25 +126,25 @@ TEST_F(TableLayoutTest, ATapTogglesTheFirstCardInHandOrderOnceTheHandHasStarted)
 
     push({handStartFrame(1, 0)});
     harness.advanceFrames(1);
-    // Cards are 100 wide, 46 apart: (105, 68) lies on the first three.
-    const engine::Vec2 first = ownCardCentre(0);
-    ASSERT_EQ(first, engine::Vec2(60, 68));
-    harness.tapAt(first + engine::Vec2(45, 0));
-    EXPECT_EQ(cards::marked(own()->hand), "3");
-    EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[0]->getPositionY(), 15) << "lifted";
-    harness.tapAt(first + engine::Vec2(80, 0));  // past the first card: the second is the first under it
-    EXPECT_EQ(cards::marked(own()->hand), "3 4");
-    harness.tapAt(first + engine::Vec2(45, 0));
-    EXPECT_EQ(cards::marked(own()->hand), "4");
-    EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[0]->getPositionY(), 0) << "lowered again";
+    // Cards are 100 wide, 46 apart, the highest on the left, each lower one drawn over it.
+    const engine::Vec2 highest = ownCardCentre(15);
+    ASSERT_EQ(highest, engine::Vec2(60, 68));
+    harness.tapAt(highest - engine::Vec2(40, 0));  // the 2's uncovered strip
+    EXPECT_EQ(cards::marked(own()->hand), "2");
+    EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[15]->getPositionY(), 15) << "lifted";
+    harness.tapAt(highest + engine::Vec2(30, 0));  // on the ace drawn over the 2: the first in hand order
+    EXPECT_EQ(cards::marked(own()->hand), "A 2");
+    harness.tapAt(highest - engine::Vec2(40, 0));
+    EXPECT_EQ(cards::marked(own()->hand), "A");
+    EXPECT_FLOAT_EQ(spritesOf(table()->handNode(), own()->hand)[15]->getPositionY(), 0) << "lowered again";
 }
 
 // A slide above the hand drops the lifted cards; one that ends on the hand does not.
 TEST_F(TableLayoutTest, ASlideAboveTheHandDropsTheLiftedCards) {
     enterTable();
     dealAndStart(cards::hand(kOwnHand), 0);
-    // The last card's own strip lies right of the card before it.
-    const engine::Vec2 lastCard = ownCardCentre(15) + engine::Vec2(45, 0);
+    // The highest card's own strip lies left of the card drawn over it.
+    const engine::Vec2 lastCard = ownCardCentre(15) - engine::Vec2(40, 0);
     harness.tapAt(ownCardCentre(0));
     harness.tapAt(lastCard);
     ASSERT_EQ(cards::marked(own()->hand), "3 2");
@@ -120,7 +160,8 @@ TEST_F(TableLayoutTest, ASlideAboveTheHandDropsTheLiftedCards) {
     EXPECT_EQ(cards::marked(own()->hand), "2") << "ended below the line: kept";
 }
 
-// Another seat's straight fans out from -22.5 degrees in steps of 45 / 5 and closes up.
+// Another seat's straight fans out from -22.5 degrees in steps of 45 / 5 and closes up, from its
+// highest card.
 TEST_F(TableLayoutTest, AStraightFansOut) {
     enterTable();
     dealAndStart(cards::hand(kOwnHand), 2);
@@ -128,8 +169,9 @@ TEST_F(TableLayoutTest, AStraightFansOut) {
     push({playFrame({2, straight, 11, 1, 0, 1, {}})});
     harness.advanceSeconds(0.3);
     const std::vector<engine::Node*> sprites = spritesOf(table()->playedNode(seatAt(2)), straight);
-    const float angles[] = {-22.5f, -13.5f, -4.5f, 4.5f, 13.5f};
-    const float xs[] = {25, 37, 50, 62, 75};
+    // Laid out from the highest card down: the 7 first.
+    const float angles[] = {13.5f, 4.5f, -4.5f, -13.5f, -22.5f};
+    const float xs[] = {75, 62, 50, 37, 25};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         ASSERT_NE(sprites[i], nullptr);
         EXPECT_FLOAT_EQ(sprites[i]->getRotation(), angles[i]) << "card " << i;
@@ -145,7 +187,8 @@ struct TriplePlay {
 void PrintTo(const TriplePlay& c, std::ostream* os) { *os << "cards " << c.cards; }
 class TriplePlayTest : public TableLayoutTest, public ::testing::WithParamInterface<TriplePlay> {};
 
-// A triple fans out -20, 0, 20 degrees at x 0; its kickers lie at 75 and 100.
+// A triple fans out -20, 0, 20 degrees at x 0 from its highest card; its kickers lie at 75 and
+// 100, the higher first.
 TEST_P(TriplePlayTest, FansTheTripleAndLaysTheKickers) {
     const TriplePlay& c = GetParam();
     enterTable();
@@ -162,9 +205,9 @@ TEST_P(TriplePlayTest, FansTheTripleAndLaysTheKickers) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Plays, TriplePlayTest,
-                         ::testing::Values(TriplePlay{"3 9 9 9", {75, 0, 0, 0}, {0, -20, 0, 20}},
-                                           TriplePlay{"3 4 9 9 9", {75, 100, 0, 0, 0}, {0, 0, -20, 0, 20}},
-                                           TriplePlay{"9 9 9", {0, 0, 0}, {-20, 0, 20}}),
+                         ::testing::Values(TriplePlay{"3 9 9 9", {75, 0, 0, 0}, {0, 20, 0, -20}},
+                                           TriplePlay{"3 4 9 9 9", {100, 75, 0, 0, 0}, {0, 0, 20, 0, -20}},
+                                           TriplePlay{"9 9 9", {0, 0, 0}, {20, 0, -20}}),
                          testsupport::PrintedName());
 
 // The doubling buttons and clocks are built once per deal.

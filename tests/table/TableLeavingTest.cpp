@@ -128,6 +128,22 @@ TEST_F(TableLeavingTest, ChangingTableSeatsAgainWithTheOwnWidgets) {
     EXPECT_EQ(game()->gameState.load(), g_s_prepare);
 }
 
+// A new table whose seating lists the own entry last, in another seat: the panels are placed
+// from the own new seat.
+TEST_F(TableLeavingTest, ANewTableListingTheOwnSeatLastPlacesThePanelsFromIt) {
+    server.onSub(520, {cmdResult(520)});
+    enterTable();
+    server.onSub(519, {seatingOf({seat(kRight, 0), seat(kLeft, 1), seat(login.userId, 2, static_cast<int>(login.coins))})});
+    ASSERT_TRUE(harness.tap(tableItem(GameRunning::kPrepareMenu, GameRunning::kChangeTableItem)));
+    ASSERT_TRUE(framesUntil([] {
+        return own() != nullptr && own()->view_id == 2 && gameData::sharedGameData()->players->count() == 3;
+    })) << harness.dump();
+    harness.advanceFrames(2);
+    EXPECT_EQ(own()->seatNode->getPosition(), engine::Vec2(60, 210));
+    EXPECT_EQ(seatAt(0)->seatNode->getPosition(), engine::Vec2(740, 380)) << "the seat after the own one";
+    EXPECT_EQ(seatAt(1)->seatNode->getPosition(), engine::Vec2(60, 380));
+}
+
 // After the panel, coins out of the room's range stand the player up for the room page; the
 // panel's "再来一局" then sends no ready request.
 TEST_F(TableLeavingTest, CoinsOutOfRangeAfterTheHandLeadToTheRoomPage) {

@@ -2,6 +2,8 @@
 #include "support/ServerAnswers.h"
 #include "support/TableFixture.h"
 #include "table/CountDown.h"
+#include "core/NetDataManagement.h"
+#include "shop/ShopLinks.h"
 
 namespace {
 
@@ -137,6 +139,56 @@ TEST_P(RebuildStateTest, OtherStatesShowTheirOwnEnterActionsAndNeverGetReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RebuildStateTest, ::testing::Values(g_s_prepare, g_s_waitOver));
+
+// A snapshot in the bid state: the own seat (holding the 3 of the top row) has the bid buttons
+// and the 10 s clock; when the clock runs out the own seat passes and the turn moves on.
+TEST_F(TableRebuildTest, TheBidStateShowsItsButtonsAndMovesOnWhenTheClockRunsOut) {
+    Hand hand;
+    hand.state = g_s_bid;
+    hand.own = cards::hand("3 4 5");
+    openFromSnapshot(hand);
+    ASSERT_EQ(game()->gameState.load(), g_s_bid);
+    ASSERT_NE(tableItem(GameRunning::kBidMenu, 15), nullptr);
+    ASSERT_NE(tableItem(GameRunning::kBidMenu, 21), nullptr);
+    EXPECT_TRUE(table()->turnClock()->isVisible());
+    EXPECT_EQ(table()->turnClock()->getCountDownTime(), GameRunning::kBidSeconds);
+    EXPECT_EQ(table()->turnClock()->getPosition(), engine::Vec2(400, 260));
+
+    harness.advanceSeconds(GameRunning::kBidSeconds + 1.5);
+    EXPECT_EQ(table()->getChildByTag(GameRunning::kBidMenu), nullptr);
+    EXPECT_TRUE(own()->bidRobbed);
+    EXPECT_EQ(table()->bidPassCount(), 1);
+    EXPECT_EQ(seatAt(1)->state, p_s_play);
+    EXPECT_EQ(table()->turnClock()->getPosition(), seatAt(1)->seatNode->getPosition() - engine::Vec2(100, 0));
+    EXPECT_GE(table()->turnClock()->getCountDownTime(), GameRunning::kBidSeconds - 2);
+    EXPECT_TRUE(server.framesWithSub(501).empty());
+}
+
+// The table's messages wait while the loading scene fades into the rebuilt table: a play queued
+// right behind the snapshot reaches the table.
+TEST_F(TableRebuildTest, APlayQueuedBehindTheSnapshotReachesTheTable) {
+    Hand hand;
+    hand.mover = 1;
+    hand.own = cards::hand("3 4 5");
+    hand.desk = cards::hand("9");
+    hand.deskView = 0;
+    server.onSub(519, {snapshotFrame(hand), playFrame({1, cards::hand("K"), 10, 6, 0, 1, {}})});
+    startLoading();
+    ASSERT_TRUE(framesUntil([this] { return table() != nullptr && playedCards(1) == 1; }, 5 * 30)) << harness.dump();
+    EXPECT_EQ(table()->deskPlayer(), seatAt(1));
+    EXPECT_EQ(seatAt(1)->pokerNum, 10u);
+}
+
+// The first table of the process may come from a snapshot: a purchase's coins reach its label.
+TEST_F(TableRebuildTest, APurchaseAtASnapshotTableUpdatesTheCoinLabel) {
+    Hand hand;
+    hand.own = cards::hand("3 4 5");
+    openFromSnapshot(hand);
+    ownLoginInfo().coin = 31000;
+    ShopLinks::call(ShopLinks::get().reloadTableMoney, table());
+    EXPECT_EQ(own()->coins, 31000);
+    EXPECT_EQ(testsupport::labelText(own()->seatWidgets[2]), "31,000");
+}
 
 struct CardsLeftCase {
     const char* name;
