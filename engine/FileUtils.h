@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,8 @@ public:
 
     // The path of a packaged resource: the packaged root when the file is there, else the
     // generated root when it is there, else the path under the packaged root. Empty for an
-    // absolute or unsafe name.
+    // absolute or unsafe name. The resources do not change while the roots stay: each name is
+    // looked up once until a root is set again.
     std::string fullPathForFilename(std::string_view name) const;
 
     // Whole-file reads of an absolute path or a resource name; nullopt when the file cannot be read.
@@ -67,6 +69,7 @@ private:
     bool writablePathReady_ = false;
     std::string resourceRoot_;
     std::string generatedResourceRoot_;
+    mutable std::unordered_map<std::string, std::string> resolvedNames_;
 };
 
 }  // namespace engine

@@ -23,20 +23,22 @@ bool& consoleEcho() {
     return echo;
 }
 
-std::string withoutTrailingNewline(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+std::string_view withoutTrailingNewline(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     return text;
 }
 
 }  // namespace
 
-void deliverLogLine(const std::string& line) {
+void deliverLogLine(std::string_view line) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     auto& captures = activeCaptures();
     if (captures.empty()) {
         if (!consoleEcho()) return;
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        std::string withNewline;
+        withNewline.reserve(line.size() + 1);
+        withNewline.append(line).push_back('\n');
+        std::fwrite(withNewline.data(), 1, withNewline.size(), stderr);  // one write: stderr is unbuffered
         return;
     }
     for (LogCapture* capture : captures) capture->append(line);
@@ -61,11 +63,11 @@ void log(const char* format, ...) {
         text.resize(static_cast<size_t>(length));
     }
     va_end(args);
-    deliverLogLine(withoutTrailingNewline(std::move(text)));
+    deliverLogLine(withoutTrailingNewline(text));
 }
 
 void logText(std::string_view text) {
-    deliverLogLine(withoutTrailingNewline(std::string(text)));
+    deliverLogLine(withoutTrailingNewline(text));
 }
 
 void assertFailed(const char* condition, std::string_view message, const char* file, int line) {
@@ -92,9 +94,9 @@ LogCapture::~LogCapture() {
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-void LogCapture::append(const std::string& line) {
+void LogCapture::append(std::string_view line) {
     std::lock_guard<std::mutex> lock(mutex_);
-    lines_.push_back(line);
+    lines_.emplace_back(line);
 }
 
 std::vector<std::string> LogCapture::lines() const {
