@@ -96,6 +96,7 @@ void FileUtils::resetInstance() {
     std::lock_guard<std::mutex> lock(instance->mutex_);
     instance->writablePath_ = defaultWritablePath();
     instance->writablePathReady_ = false;
+    instance->writablePathGeneration_.fetch_add(1, std::memory_order_acq_rel);
     instance->resourceRoot_ = withTrailingSlash(PDK_RESOURCE_DIR);
     instance->generatedResourceRoot_ = withTrailingSlash(PDK_GENERATED_RESOURCE_DIR);
     instance->resolvedNames_.clear();
@@ -121,6 +122,7 @@ void FileUtils::setWritablePath(const std::string& directory) {
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = withTrailingSlash(fs::path(directory).lexically_normal().string());
     writablePathReady_ = false;
+    writablePathGeneration_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::string FileUtils::getResourceRoot() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     // ~/.local/share/pdk-client/. Created when first asked for.
     std::string getWritablePath();
     void setWritablePath(const std::string& directory);
+    // Changes whenever the writable directory is set (a cheap check for callers that keep the path).
+    std::uint64_t writablePathGeneration() const { return writablePathGeneration_.load(std::memory_order_acquire); }
 
     // The packaged resources, and those the build generates; each ends in '/'.
     std::string getResourceRoot() const;
@@ -67,6 +70,7 @@ private:
     mutable std::mutex mutex_;
     std::string writablePath_;
     bool writablePathReady_ = false;
+    std::atomic<std::uint64_t> writablePathGeneration_{0};
     std::string resourceRoot_;
     std::string generatedResourceRoot_;
     mutable std::unordered_map<std::string, std::string> resolvedNames_;

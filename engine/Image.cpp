@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -38,8 +39,8 @@ void jpegErrorExit(j_common_ptr info) {
 
 void jpegSilence(j_common_ptr) {}
 
-// Screenshots are encoded while the player waits: the fastest deflate level, each row
-// filtered by its left neighbour.
+// Screenshots are encoded while the player waits: the fastest deflate level, runs only (the
+// pictures are mostly flat fills), each row filtered by its left neighbour.
 constexpr int kPngCompressionLevel = 1;
 
 void pngAppend(png_structp png, png_bytep data, png_size_t size) {
@@ -67,6 +68,7 @@ std::vector<std::uint8_t> encodePng(const std::vector<std::uint8_t>& pixels, int
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kPngCompressionLevel);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     const std::size_t stride = static_cast<std::size_t>(width) * 4;

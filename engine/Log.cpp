@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -35,10 +36,17 @@ void deliverLogLine(std::string_view line) {
     auto& captures = activeCaptures();
     if (captures.empty()) {
         if (!consoleEcho()) return;
-        std::string withNewline;
-        withNewline.reserve(line.size() + 1);
-        withNewline.append(line).push_back('\n');
-        std::fwrite(withNewline.data(), 1, withNewline.size(), stderr);  // one write: stderr is unbuffered
+        // One write per line (stderr is unbuffered), the line feed included.
+        char shortLine[512];
+        std::string longLine;
+        char* out = shortLine;
+        if (line.size() + 1 > sizeof shortLine) {
+            longLine.resize(line.size() + 1);
+            out = longLine.data();
+        }
+        std::memcpy(out, line.data(), line.size());
+        out[line.size()] = '\n';
+        std::fwrite(out, 1, line.size() + 1, stderr);
         return;
     }
     for (LogCapture* capture : captures) capture->append(line);

@@ -600,6 +600,13 @@ std::vector<std::uint8_t> Renderer::getPixels() const {
             const std::uint32_t pixel = row[x];
             const std::uint32_t a = pixel >> 24;
             if (a == 0) continue;
+            if (a == 255) {
+                out[0] = static_cast<std::uint8_t>(pixel >> 16);
+                out[1] = static_cast<std::uint8_t>(pixel >> 8);
+                out[2] = static_cast<std::uint8_t>(pixel);
+                out[3] = 255;
+                continue;
+            }
             auto straight = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
             out[0] = straight((pixel >> 16) & 0xFF);
             out[1] = straight((pixel >> 8) & 0xFF);

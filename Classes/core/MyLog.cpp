@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kFileName = "log.txt";
 constexpr std::size_t kBufferBytes = 16 * 1024;
 constexpr auto kFlushDelay = std::chrono::milliseconds(100);
 constexpr auto kRemovalCheckInterval = std::chrono::seconds(1);
@@ -61,11 +64,16 @@ public:
         return *file;
     }
 
-    void append(const std::string& path, std::string_view line) {
+    void append(std::string_view line) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (path != path_) {
-            writeBuffer();
-            open(path);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (const std::uint64_t generation = files->writablePathGeneration(); generation != pathGeneration_ || fd_ < 0) {
+            pathGeneration_ = generation;
+            const std::string path = files->getWritablePath() + kFileName;
+            if (path != path_ || fd_ < 0) {
+                writeBuffer();
+                open(path);
+            }
         }
         std::size_t used = used_.load(std::memory_order_relaxed);
         if (used + line.size() > kBufferBytes) {
@@ -215,6 +223,7 @@ private:
     Clock::time_point lastRemovalCheck_;
     int fd_ = -1;
     std::string path_;
+    std::uint64_t pathGeneration_ = 0;
     std::atomic<int> signalFd_{-1};
     std::atomic<std::size_t> used_{0};
     std::atomic<std::size_t> written_{0};
@@ -222,9 +231,7 @@ private:
     struct sigaction previousActions_[NSIG] {};
 };
 
-std::string logFilePath() {
-    return engine::FileUtils::getInstance()->getWritablePath() + "log.txt";
-}
+std::string logFilePath() { return engine::FileUtils::getInstance()->getWritablePath() + kFileName; }
 
 }  // namespace
 
@@ -232,12 +239,25 @@ void MyLog(const char* tag, const char* text, int value) {
     const std::string_view tagText = tag == nullptr ? "" : tag;
     const std::string_view bodyText = text == nullptr ? "" : text;
     char number[16];
-    char* end = std::to_chars(number, number + sizeof number, value).ptr;  // room for every int
-    std::string line;
-    line.reserve(tagText.size() + bodyText.size() + sizeof number + 3);
-    line.append(tagText).append(" ").append(bodyText).append(" ").append(number, end).append("\n");
-    LogFile::instance().append(logFilePath(), line);
-    engine::logText(std::string_view(line).substr(0, line.size() - 1));
+    const char* end = std::to_chars(number, number + sizeof number, value).ptr;  // room for every int
+    const std::size_t length = tagText.size() + bodyText.size() + static_cast<std::size_t>(end - number) + 3;
+    char shortLine[256];
+    std::string longLine;
+    char* out = shortLine;
+    if (length > sizeof shortLine) {
+        longLine.resize(length);
+        out = longLine.data();
+    }
+    const char* start = out;
+    out = std::copy(tagText.begin(), tagText.end(), out);
+    *out++ = ' ';
+    out = std::copy(bodyText.begin(), bodyText.end(), out);
+    *out++ = ' ';
+    out = std::copy(static_cast<const char*>(number), end, out);
+    *out++ = '\n';
+    const std::string_view line(start, length);
+    LogFile::instance().append(line);
+    engine::logText(line.substr(0, length - 1));
 }
 
 void flushLog() { LogFile::instance().flush(); }
