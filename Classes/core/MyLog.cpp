@@ -113,7 +113,8 @@ private:
         const int fd = signalFd_.load(std::memory_order_acquire);
         const std::size_t written = written_.load(std::memory_order_acquire);
         const std::size_t used = used_.load(std::memory_order_acquire);
-        if (fd >= 0 && used > written) writeAll(fd, buffer_ + written, used - written);
+        if (fd >= 0 && used > written && writeAll(fd, buffer_ + written, used - written))
+            written_.store(used, std::memory_order_release);  // a second crash signal writes nothing again
     }
 
     static void onCrashSignal(int signal, siginfo_t* info, void* context) {
@@ -186,7 +187,7 @@ private:
         const std::size_t used = used_.load(std::memory_order_relaxed);
         if (used == 0) return;
         checkedFd(lastRemovalCheck_ == Clock::time_point{});
-        std::size_t written = 0;
+        std::size_t written = written_.load(std::memory_order_acquire);  // a crash signal may have written some
         while (fd_ >= 0 && written < used) {
             const ssize_t n = ::write(fd_, buffer_ + written, used - written);
             if (n < 0 && errno == EINTR) continue;

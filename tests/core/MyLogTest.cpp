@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,18 +104,21 @@ TEST_P(MyLogCrashTest, EveryLineLoggedBeforeACrashSignalIsInTheFileInOrder) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         for (int i = 0; i < 500; ++i) MyLog("child", "line", i);
-        if (signal == SIGSEGV) {
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
+        if (signal == SIGSEGV) {  // a real fault: a store to a page that allows none
+            void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (page != MAP_FAILED) *static_cast<volatile char*>(page) = 1;
         }
         std::abort();
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    // The signal still ends the child as it would have: by the signal itself, or through a
-    // sanitizer's own handler, which reports and exits.
-    EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) || (WIFEXITED(status) && WEXITSTATUS(status) != 0))
-        << status;
+    // The signal still ends the child as it would have: by the signal itself or, under a
+    // sanitizer, through the sanitizer's own handler, which reports and aborts or exits.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) << status;
+#else
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+#endif
 
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 501u);
