@@ -145,13 +145,16 @@ private:
         writeBuffer();  // the child starts empty: no line lands twice
     }
 
+    // Threads do not cross a fork, and a child of a threaded process should start none: there
+    // the buffer is written when full, on flush, at exit and from a crash signal only.
     void inForkChild() {
-        flusherRunning_ = false;  // threads do not cross a fork
+        flusherRunning_ = false;
+        forkedChild_ = true;
         mutex_.unlock();
     }
 
     void startFlusher() {
-        if (flusherRunning_) return;
+        if (flusherRunning_ || forkedChild_) return;
         flusherRunning_ = true;
         std::thread([this] { runFlusher(); }).detach();
     }
@@ -220,6 +223,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool flusherRunning_ = false;
+    bool forkedChild_ = false;
     Clock::time_point firstBuffered_;
     Clock::time_point lastRemovalCheck_;
     int fd_ = -1;
