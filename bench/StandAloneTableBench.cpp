@@ -113,6 +113,7 @@ void BM_TableFromSnapshot(benchmark::State& state) {
         game->players->removeAllObjects();
         game->ownPlayer = nullptr;
         director->mainLoopStep();
+        console().clear();
         state.ResumeTiming();
     }
     if (!built) state.SkipWithError("the table was not built from the snapshot");
