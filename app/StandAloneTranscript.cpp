@@ -9,6 +9,7 @@
 #include "table/CardRules.h"
 #include "table/GameOverLayer.h"
 #include "table/GameRunning.h"
+#include "ted.pb.h"
 
 #include <string>
 

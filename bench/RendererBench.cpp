@@ -1,5 +1,5 @@
 // Cost of drawing a full 800 x 480 scene with the software renderer: a table of card faces and
-// a dialog over a dimmed screen.
+// a dialog over a dimmed screen; and of one screenshot of the table (drawn and encoded as PNG).
 #include "widgets/Global.h"
 
 #include "engine/Director.h"
@@ -10,6 +10,7 @@
 #include "engine/MenuItemImage.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
+#include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
@@ -114,5 +115,24 @@ void BM_DrawScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScene<tableScene>)->Name("BM_DrawTableOfCards")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawScene<dialogScene>)->Name("BM_DrawDialog")->Unit(benchmark::kMillisecond);
+
+void BM_TableScreenshotPng(benchmark::State& state) {
+    engine::Director::getInstance();
+    engine::Scene* scene = tableScene();
+    scene->retain();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        engine::RenderTexture* shot = engine::RenderTexture::create(800, 480);
+        shot->beginWithClear(0, 0, 0, 1);
+        shot->visit(scene);
+        shot->end();
+        bytes = shot->newImage()->encode(engine::Image::Format::Png).size();
+        engine::AutoreleasePool::getInstance().drain();
+    }
+    state.counters["png_bytes"] = static_cast<double>(bytes);
+    scene->release();
+    engine::AutoreleasePool::getInstance().drain();
+}
+BENCHMARK(BM_TableScreenshotPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace

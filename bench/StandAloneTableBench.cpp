@@ -1,6 +1,7 @@
 // Tables without a seating: a table built from a reconnect snapshot (three seats, a 16-card own
-// hand and another seat's play on the desk), and one stand-alone hand against the robots at
-// virtual time, from the deal to the result, the own seat in trusteeship.
+// hand and another seat's play on the desk), one stand-alone hand against the robots at
+// virtual time, from the deal to the result, the own seat in trusteeship, and the resident
+// memory of a thousand such hands against that of ten.
 #include "core/NetDataManagement.h"
 #include "core/gameData.h"
 #include "engine/Array.h"
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
@@ -23,8 +27,14 @@ namespace {
 constexpr int kOwnUser = 1001;  // above the robots' user ids (their seat numbers)
 constexpr int kTrusteeshipButton = 2;
 
-void setUpClient() {
+// The console, kept quiet; emptied after every hand so that it holds no memory of its own.
+engine::LogCapture& console() {
     static engine::LogCapture quiet;
+    return quiet;
+}
+
+void setUpClient() {
+    console();
     static bool done = false;
     if (done) return;
     done = true;
@@ -85,7 +95,9 @@ S_PDK_VIEWUSERINFOFORBREAK snapshot() {
     return snapshot;
 }
 
-// The caller's part and the build; the layer is freed (untimed) with the next frame's pool drain.
+// The caller's part and the build; the table never joins a scene, so (untimed) its timers and
+// actions are dropped and the layer is freed with the next frame's pool drain: no table it
+// built stays registered to slow the benchmarks after it.
 void BM_TableFromSnapshot(benchmark::State& state) {
     setUpClient();
     const S_PDK_VIEWUSERINFOFORBREAK from = snapshot();
@@ -97,9 +109,11 @@ void BM_TableFromSnapshot(benchmark::State& state) {
         GameRunning* table = GameRunning::createWithReconnection(from);
         built = built && table && table->handNode()->getChildrenCount() == 16 && table->deskPlayer();
         state.PauseTiming();
+        if (table) table->cleanup();
         game->players->removeAllObjects();
         game->ownPlayer = nullptr;
         director->mainLoopStep();
+        console().clear();
         state.ResumeTiming();
     }
     if (!built) state.SkipWithError("the table was not built from the snapshot");
@@ -119,51 +133,103 @@ bool framesUntil(F&& done, int frames) {
     return done();
 }
 
+constexpr int kMinute = 30 * 60;
+
+// The stand-alone table, made once: a table that leaves takes every seat with it.
+void sitAtStandAloneTable() {
+    setUpClient();
+    if (GameRunning::running()) return;
+    gameData* game = gameData::sharedGameData();
+    game->players->removeAllObjects();
+    game->ownPlayer = nullptr;
+    game->standAlone = true;
+    Global::initSelfPlayinfo();
+    engine::Director::getInstance()->replaceScene(GameRunning::scene());
+}
+
+bool untilDeal() { return framesUntil([] { return gameState() == g_s_deal; }, kMinute); }
+
+// From the deal to the hand's end, the own seat in trusteeship; the frames it took, or -1.
+long playDealtHand() {
+    engine::Director* director = engine::Director::getInstance();
+    bool trustee = false;
+    long frame = 0;
+    for (; gameState() != g_s_over; ++frame) {
+        if (frame > 10 * kMinute) return -1;
+        if (!trustee && gameState() == g_s_play) {
+            GameRunning::running()->pressButton(kTrusteeshipButton);
+            trustee = true;
+        }
+        director->mainLoopStep();
+    }
+    return frame;
+}
+
+// The result panel, then ready for the next hand.
+bool toNextHand() {
+    if (!framesUntil([] { return GameRunning::running()->resultPanel() != nullptr; }, kMinute)) return false;
+    GameRunning::running()->pressButton(GameRunning::kPrepareMenu);
+    console().clear();
+    return true;
+}
+
 // Timed from the deal to the hand's end; the robots getting ready and the result panel
 // leading to the next hand are not.
 void BM_StandAloneHand(benchmark::State& state) {
-    setUpClient();
-    gameData* game = gameData::sharedGameData();
-    engine::Director* director = engine::Director::getInstance();
-    // One table for every run of the benchmark: a table that leaves takes every seat with it.
-    if (!GameRunning::running()) {
-        game->players->removeAllObjects();
-        game->ownPlayer = nullptr;
-        game->standAlone = true;
-        Global::initSelfPlayinfo();
-        director->replaceScene(GameRunning::scene());
-    }
-    constexpr int kMinute = 30 * 60;
+    sitAtStandAloneTable();
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!framesUntil([] { return gameState() == g_s_deal; }, kMinute)) {
+        if (!untilDeal()) {
             state.SkipWithError("no deal");
             break;
         }
         state.ResumeTiming();
-        bool trustee = false;
-        for (int frame = 0; gameState() != g_s_over; ++frame, ++frames) {
-            if (frame > 10 * kMinute) {
-                state.SkipWithError("the hand did not end");
-                return;
-            }
-            if (!trustee && gameState() == g_s_play) {
-                GameRunning::running()->pressButton(kTrusteeshipButton);
-                trustee = true;
-            }
-            director->mainLoopStep();
+        const long played = playDealtHand();
+        if (played < 0) {
+            state.SkipWithError("the hand did not end");
+            return;
         }
+        frames += played;
         state.PauseTiming();
-        if (!framesUntil([] { return GameRunning::running()->resultPanel() != nullptr; }, kMinute)) {
+        if (!toNextHand()) {
             state.SkipWithError("no result panel");
             break;
         }
-        GameRunning::running()->pressButton(GameRunning::kPrepareMenu);
         state.ResumeTiming();
     }
     state.counters["frames/hand"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StandAloneHand)->Unit(benchmark::kMillisecond);
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Resident memory after 10 and after 1,000 hands at one table: the difference is what the
+// client keeps per hand.
+void BM_ThousandHandsResidentMemory(benchmark::State& state) {
+    sitAtStandAloneTable();
+    long afterTen = 0;
+    long afterThousand = 0;
+    for (auto _ : state) {
+        for (int hand = 1; hand <= 1000; ++hand) {
+            if (!untilDeal() || playDealtHand() < 0 || !toNextHand()) {
+                state.SkipWithError("a hand did not run through");
+                return;
+            }
+            if (hand == 10) afterTen = residentKiB();
+        }
+        afterThousand = residentKiB();
+    }
+    state.counters["rss_kib_after_10"] = static_cast<double>(afterTen);
+    state.counters["rss_kib_after_1000"] = static_cast<double>(afterThousand);
+    state.counters["growth_kib"] = static_cast<double>(afterThousand - afterTen);
+}
+BENCHMARK(BM_ThousandHandsResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

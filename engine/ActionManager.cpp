@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -11,9 +12,20 @@ namespace engine {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (Entry* entry : entries_)
-        if (entry->target == target) return entry;
-    return nullptr;
+    auto it = entries_.find(target);
+    return it == entries_.end() ? nullptr : it->second;
+}
+
+void ActionManager::setPaused(Entry& entry, bool paused) {
+    if (entry.paused == paused) return;
+    entry.paused = paused;
+    if (paused) {
+        running_.erase(std::find(running_.begin(), running_.end(), &entry));
+        return;
+    }
+    running_.insert(std::upper_bound(running_.begin(), running_.end(), entry.order,
+                                     [](std::uint64_t order, const Entry* e) { return order < e->order; }),
+                    &entry);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -25,10 +37,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* entry = find(target);
     if (!entry) {
         target->retain();
-        entry = new Entry{target, {}, paused};
-        entries_.push_back(entry);
+        entry = new Entry{target, {}, true, nextOrder_++};
+        entries_.emplace(target, entry);
     }
-    entry->paused = paused;
+    setPaused(*entry, paused);
     action->retain();
     entry->actions.push_back(action);
     action->startWithTarget(target);
@@ -37,6 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(Entry& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions.erase(entry.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    if (entry.actions.empty()) emptied_.push_back(entry.target);
     if (action->getTarget()) action->stop();
     action->release();
     if (!updating_) dropEmptyEntries();
@@ -44,24 +57,34 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
 
 void ActionManager::dropEmptyEntries() {
     std::vector<Node*> released;
-    auto end = std::remove_if(entries_.begin(), entries_.end(), [&](Entry* entry) {
-        if (!entry->actions.empty()) return false;
-        released.push_back(entry->target);
+    std::vector<Node*> candidates;
+    candidates.swap(emptied_);
+    for (Node* target : candidates) {
+        auto it = entries_.find(target);
+        if (it == entries_.end() || !it->second->actions.empty()) continue;
+        Entry* entry = it->second;
+        setPaused(*entry, true);
+        entries_.erase(it);
+        released.push_back(target);
         delete entry;
-        return true;
-    });
-    entries_.erase(end, entries_.end());
+    }
     for (Node* target : released) target->release();
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (Entry* entry : entries_) {
+    if (!action) return;
+    auto detachFrom = [&](Entry* entry) {
         auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
-        if (it != entry->actions.end()) {
-            detach(*entry, static_cast<std::size_t>(it - entry->actions.begin()));
-            return;
-        }
+        if (it == entry->actions.end()) return false;
+        detach(*entry, static_cast<std::size_t>(it - entry->actions.begin()));
+        return true;
+    };
+    if (Entry* entry = find(action->getTarget())) {
+        detachFrom(entry);
+        return;
     }
+    for (const auto& [target, entry] : entries_)  // a stopped action still listed
+        if (detachFrom(entry)) return;
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -83,8 +106,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
+    std::vector<const Entry*> entries;
+    for (const auto& [target, entry] : entries_) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
     std::vector<Node*> targets;
-    for (Entry* entry : entries_) targets.push_back(entry->target);
+    for (const Entry* entry : entries) targets.push_back(entry->target);
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
@@ -102,18 +128,17 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* entry = find(target)) entry->paused = true;
+    if (Entry* entry = find(target)) setPaused(*entry, true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Entry* entry = find(target)) entry->paused = false;
+    if (Entry* entry = find(target)) setPaused(*entry, false);
 }
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    const std::size_t entryCount = entries_.size();
-    for (std::size_t i = 0; i < entryCount; ++i) {
-        Entry* entry = entries_[i];
+    const std::vector<Entry*> entries = running_;
+    for (Entry* entry : entries) {
         if (entry->paused || entry->actions.empty()) continue;
         RefPtr<Node> holdTarget(entry->target);
         const std::vector<RefPtr<Action>> actions(entry->actions.begin(), entry->actions.end());

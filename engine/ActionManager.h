@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -12,7 +14,8 @@ class Node;
 // its last action is done or removed; actions are retained while they run. Targets are served
 // in the order they got their first action, a target's actions in the order they were added.
 // A paused target's actions wait. Actions may be added or removed during update(dt) (by the
-// actions themselves too): added ones first step in the next frame.
+// actions themselves too): added ones first step in the next frame. A frame costs in
+// proportion to the targets that are not paused.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -38,13 +41,18 @@ private:
     struct Entry {
         Node* target;
         std::vector<Action*> actions;
-        bool paused = false;
+        bool paused;
+        std::uint64_t order;  // when the target got its first action
     };
     Entry* find(const Node* target) const;
+    void setPaused(Entry& entry, bool paused);
     void detach(Entry& entry, std::size_t index);
     void dropEmptyEntries();
 
-    std::vector<Entry*> entries_;
+    std::unordered_map<const Node*, Entry*> entries_;
+    std::vector<Entry*> running_;  // the entries not paused, by order
+    std::vector<Node*> emptied_;   // targets whose entry may have no action left
+    std::uint64_t nextOrder_ = 0;
     bool updating_ = false;
 };
 

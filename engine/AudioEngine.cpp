@@ -31,6 +31,9 @@ AudioEngine* AudioEngine::getInstance() {
 void AudioEngine::resetInstance() { *getInstance() = AudioEngine(); }
 
 void AudioEngine::record(std::string name, std::vector<std::string> arguments) {
+    // A long run keeps the newest calls only: the oldest half goes when the record is full.
+    if (calls_.size() >= kKeptCalls)
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kKeptCalls / 2));
     calls_.push_back(AudioCall{std::move(name), std::move(arguments)});
 }
 

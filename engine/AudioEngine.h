@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@ struct AudioCall {
     bool operator==(const AudioCall& other) const = default;
 };
 
-// Sound stand-in: plays nothing, keeps the music state and volumes, and records every call in
-// order (tests read and clear the record). Main thread.
+// Sound stand-in: plays nothing, keeps the music state and volumes, and records the calls in
+// order (tests read and clear the record); of more than kKeptCalls calls since the last clear,
+// at least the newest half stay. Main thread.
 class AudioEngine {
 public:
+    static constexpr std::size_t kKeptCalls = 1024;
+
     static AudioEngine* getInstance();
     // Forgets state and record (tests).
     static void resetInstance();

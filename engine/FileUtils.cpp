@@ -62,6 +62,9 @@ bool isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+// Names outside the packaged set (from outside input) cannot grow the lookup cache for ever.
+constexpr std::size_t kMaxResolvedNames = 4096;
+
 std::string errnoText() { return std::strerror(errno); }
 
 bool writeAll(int fd, std::string_view data) {
@@ -93,8 +96,10 @@ void FileUtils::resetInstance() {
     std::lock_guard<std::mutex> lock(instance->mutex_);
     instance->writablePath_ = defaultWritablePath();
     instance->writablePathReady_ = false;
+    instance->writablePathGeneration_.fetch_add(1, std::memory_order_acq_rel);
     instance->resourceRoot_ = withTrailingSlash(PDK_RESOURCE_DIR);
     instance->generatedResourceRoot_ = withTrailingSlash(PDK_GENERATED_RESOURCE_DIR);
+    instance->resolvedNames_.clear();
 }
 
 std::string FileUtils::getWritablePath() {
@@ -117,6 +122,7 @@ void FileUtils::setWritablePath(const std::string& directory) {
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = withTrailingSlash(fs::path(directory).lexically_normal().string());
     writablePathReady_ = false;
+    writablePathGeneration_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -127,6 +133,7 @@ std::string FileUtils::getResourceRoot() const {
 void FileUtils::setResourceRoot(const std::string& directory) {
     std::lock_guard<std::mutex> lock(mutex_);
     resourceRoot_ = withTrailingSlash(directory);
+    resolvedNames_.clear();
 }
 
 std::string FileUtils::getGeneratedResourceRoot() const {
@@ -137,6 +144,7 @@ std::string FileUtils::getGeneratedResourceRoot() const {
 void FileUtils::setGeneratedResourceRoot(const std::string& directory) {
     std::lock_guard<std::mutex> lock(mutex_);
     generatedResourceRoot_ = withTrailingSlash(directory);
+    resolvedNames_.clear();
 }
 
 bool FileUtils::isSafeRelativeName(std::string_view name) {
@@ -157,16 +165,17 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
         log("FileUtils: refused resource name \"%.*s\"", static_cast<int>(name.size()), name.data());
         return {};
     }
-    std::string packaged;
-    std::string generated;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        packaged = resourceRoot_ + std::string(name);
-        generated = generatedResourceRoot_ + std::string(name);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string key(name);
+    if (auto it = resolvedNames_.find(key); it != resolvedNames_.end()) return it->second;
+    std::string path = resourceRoot_ + key;
+    if (!isRegularFile(path)) {
+        std::string generated = generatedResourceRoot_ + key;
+        if (isRegularFile(generated)) path = std::move(generated);
     }
-    if (isRegularFile(packaged)) return packaged;
-    if (isRegularFile(generated)) return generated;
-    return packaged;
+    if (resolvedNames_.size() >= kMaxResolvedNames) resolvedNames_.clear();
+    resolvedNames_.emplace(key, path);
+    return path;
 }
 
 std::string FileUtils::resolve(const std::string& path) const {

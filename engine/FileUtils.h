@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
     // ~/.local/share/pdk-client/. Created when first asked for.
     std::string getWritablePath();
     void setWritablePath(const std::string& directory);
+    // Changes whenever the writable directory is set (a cheap check for callers that keep the path).
+    std::uint64_t writablePathGeneration() const { return writablePathGeneration_.load(std::memory_order_acquire); }
 
     // The packaged resources, and those the build generates; each ends in '/'.
     std::string getResourceRoot() const;
@@ -39,7 +43,8 @@ public:
 
     // The path of a packaged resource: the packaged root when the file is there, else the
     // generated root when it is there, else the path under the packaged root. Empty for an
-    // absolute or unsafe name.
+    // absolute or unsafe name. The resources do not change while the roots stay: each name is
+    // looked up once until a root is set again.
     std::string fullPathForFilename(std::string_view name) const;
 
     // Whole-file reads of an absolute path or a resource name; nullopt when the file cannot be read.
@@ -65,8 +70,10 @@ private:
     mutable std::mutex mutex_;
     std::string writablePath_;
     bool writablePathReady_ = false;
+    std::atomic<std::uint64_t> writablePathGeneration_{0};
     std::string resourceRoot_;
     std::string generatedResourceRoot_;
+    mutable std::unordered_map<std::string, std::string> resolvedNames_;
 };
 
 }  // namespace engine

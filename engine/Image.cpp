@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -37,6 +38,45 @@ void jpegErrorExit(j_common_ptr info) {
 }
 
 void jpegSilence(j_common_ptr) {}
+
+// Screenshots are encoded while the player waits: the fastest deflate level, runs only (the
+// pictures are mostly flat fills), each row filtered by its left neighbour.
+constexpr int kPngCompressionLevel = 1;
+
+void pngAppend(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+void pngNoFlush(png_structp) {}
+
+void pngErrorExit(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void pngSilence(png_structp, png_const_charp) {}
+
+std::vector<std::uint8_t> encodePng(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilence);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    out.reserve(pixels.size() / 4);
+    png_set_write_fn(png, &out, pngAppend, pngNoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, kPngCompressionLevel);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) png_write_row(png, pixels.data() + stride * static_cast<std::size_t>(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
 
 }  // namespace
 
@@ -133,20 +173,7 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t size) {
 
 std::vector<std::uint8_t> Image::encode(Format format) const {
     if (pixels_.empty()) return {};
-    if (format == Format::Png) {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        image.width = static_cast<png_uint_32>(width_);
-        image.height = static_cast<png_uint_32>(height_);
-        image.format = PNG_FORMAT_RGBA;
-        png_alloc_size_t size = 0;
-        if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr)) return {};
-        std::vector<std::uint8_t> out(size);
-        if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels_.data(), 0, nullptr)) return {};
-        out.resize(size);
-        return out;
-    }
+    if (format == Format::Png) return encodePng(pixels_, width_, height_);
 
     jpeg_compress_struct info;
     JpegError error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -23,20 +24,29 @@ bool& consoleEcho() {
     return echo;
 }
 
-std::string withoutTrailingNewline(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+std::string_view withoutTrailingNewline(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     return text;
 }
 
 }  // namespace
 
-void deliverLogLine(const std::string& line) {
+void deliverLogLine(std::string_view line) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     auto& captures = activeCaptures();
     if (captures.empty()) {
         if (!consoleEcho()) return;
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        // One write per line (stderr is unbuffered), the line feed included.
+        char shortLine[512];
+        std::string longLine;
+        char* out = shortLine;
+        if (line.size() + 1 > sizeof shortLine) {
+            longLine.resize(line.size() + 1);
+            out = longLine.data();
+        }
+        std::memcpy(out, line.data(), line.size());
+        out[line.size()] = '\n';
+        std::fwrite(out, 1, line.size() + 1, stderr);
         return;
     }
     for (LogCapture* capture : captures) capture->append(line);
@@ -61,11 +71,11 @@ void log(const char* format, ...) {
         text.resize(static_cast<size_t>(length));
     }
     va_end(args);
-    deliverLogLine(withoutTrailingNewline(std::move(text)));
+    deliverLogLine(withoutTrailingNewline(text));
 }
 
 void logText(std::string_view text) {
-    deliverLogLine(withoutTrailingNewline(std::string(text)));
+    deliverLogLine(withoutTrailingNewline(text));
 }
 
 void assertFailed(const char* condition, std::string_view message, const char* file, int line) {
@@ -92,9 +102,9 @@ LogCapture::~LogCapture() {
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-void LogCapture::append(const std::string& line) {
+void LogCapture::append(std::string_view line) {
     std::lock_guard<std::mutex> lock(mutex_);
-    lines_.push_back(line);
+    lines_.emplace_back(line);
 }
 
 std::vector<std::string> LogCapture::lines() const {

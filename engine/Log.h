@@ -32,8 +32,8 @@ public:
     void clear();
 
 private:
-    friend void deliverLogLine(const std::string& line);
-    void append(const std::string& line);
+    friend void deliverLogLine(std::string_view line);
+    void append(std::string_view line);
 
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

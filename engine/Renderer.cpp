@@ -31,9 +31,21 @@ constexpr Color4B kOpaqueWhite(255, 255, 255, 255);
 constexpr float kNameFontSize = 9;
 constexpr int kParticleDots = 6;
 
+constexpr std::size_t kKeptPictureBytes = 16 << 20;
+constexpr int kMaxKeptSide = 1024;
+
 std::map<std::string, FramePainter>& painters() {
     static std::map<std::string, FramePainter> installed;
     return installed;
+}
+
+// Counts the painters installed, so that renderers drop pictures an earlier painter drew.
+unsigned painterGeneration = 0;
+
+// Whether some painter draws the frame (asked once per name, on a scratch picture).
+std::map<std::string, bool, std::less<>>& paintedFrames() {
+    static std::map<std::string, bool, std::less<>> known;
+    return known;
 }
 
 bool paintFrame(const std::string& frameName, Canvas& canvas) {
@@ -41,6 +53,79 @@ bool paintFrame(const std::string& frameName, Canvas& canvas) {
     for (const auto& [key, painter] : painters())
         if (painter(frameName, canvas)) return true;
     return false;
+}
+
+bool paintsFrame(const std::string& frameName) {
+    if (frameName.empty()) return false;
+    auto& known = paintedFrames();
+    if (auto it = known.find(frameName); it != known.end()) return it->second;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    Canvas canvas(cr, Size(1, 1), Color3B::WHITE, 255);
+    const bool painted = paintFrame(frameName, canvas);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    known.emplace(frameName, painted);
+    return painted;
+}
+
+void setFontOptions(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A sprite drawn by painters only, with its look appended to `key`; false when some visible
+// node of the subtree is anything else or reaches outside `bounds` (the root's rectangle, in
+// the root's space; `toRoot` places the node there).
+bool appendPaintedLook(const Node* node, const AffineTransform& toRoot, const Rect& bounds, std::string& key) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    const Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture || !texture->getPixels().empty()) return false;
+    const std::string frame = sprite->getDisplayFrameName();
+    if (!paintsFrame(frame)) return false;
+    const Size size = node->getContentSize();
+    const Rect placed = toRoot.apply(Rect(0, 0, size.width, size.height));
+    constexpr float kSlack = 0.01f;
+    if (placed.getMinX() < bounds.getMinX() - kSlack || placed.getMinY() < bounds.getMinY() - kSlack ||
+        placed.getMaxX() > bounds.getMaxX() + kSlack || placed.getMaxY() > bounds.getMaxY() + kSlack)
+        return false;
+    key.append(frame).push_back('\0');
+    appendBytes(key, toRoot);
+    appendBytes(key, size);
+    appendBytes(key, node->getColor());
+    appendBytes(key, node->getOpacity());
+    appendBytes(key, node->isCascadeColorEnabled());
+    appendBytes(key, node->isCascadeOpacityEnabled());
+    for (const Node* child : node->getChildren()) {
+        appendBytes(key, child->getZOrder() >= 0);
+        appendBytes(key, child->isVisible());
+        if (!child->isVisible()) continue;
+        if (!appendPaintedLook(child, toRoot.after(child->nodeToParentTransform()), bounds, key)) return false;
+    }
+    return true;
+}
+
+// The nodes below `node` that the renderer visits, as drawTree records them.
+void recordVisitedBelow(const Node* node, std::vector<const Node*>& drawn) {
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const AffineTransform t = child->nodeToParentTransform();
+        const float determinant = t.a * t.d - t.b * t.c;
+        if (!std::isfinite(determinant) || !std::isfinite(t.tx) || !std::isfinite(t.ty) ||
+            std::fabs(determinant) < 1e-8f)
+            continue;
+        drawn.push_back(child);
+        recordVisitedBelow(child, drawn);
+    }
 }
 
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
@@ -298,6 +383,7 @@ Renderer::Renderer(int width, int height) : width_(std::max(width, 1)), height_(
 }
 
 Renderer::~Renderer() {
+    clearKeptPictures();
     cairo_destroy(cairo_);
     cairo_surface_destroy(surface_);
 }
@@ -305,12 +391,7 @@ Renderer::~Renderer() {
 void Renderer::resetContext() {
     if (cairo_) cairo_destroy(cairo_);
     cairo_ = cairo_create(surface_);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cairo_, options);
-    cairo_font_options_destroy(options);
+    setFontOptions(cairo_);
     const cairo_matrix_t picture = pictureMatrix(height_);
     cairo_set_matrix(cairo_, &picture);
 }
@@ -325,6 +406,10 @@ void Renderer::clear(Color4B colour) {
 
 void Renderer::draw(const Node* node, std::vector<const Node*>* drawn) {
     if (!node) return;
+    if (keptGeneration_ != painterGeneration) {
+        clearKeptPictures();
+        keptGeneration_ = painterGeneration;
+    }
     drawTree(node, Inherited{}, drawn);
     if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
         log("renderer: drawing failed: %s", cairo_status_to_string(cairo_status(cairo_)));
@@ -349,6 +434,10 @@ void Renderer::drawTree(const Node* node, const Inherited& inherited, std::vecto
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, t.a, t.b, t.c, t.d, t.tx, t.ty);
     cairo_transform(cairo_, &matrix);
+    if (drawKeptPicture(node, inherited, drawn)) {
+        cairo_restore(cairo_);
+        return;
+    }
     const std::vector<Node*>& children = node->getChildren();
     const auto firstAbove = static_cast<std::size_t>(
         std::find_if(children.begin(), children.end(), [](const Node* child) { return child->getZOrder() >= 0; }) -
@@ -419,6 +508,86 @@ void Renderer::drawContent(const Node* node, const Inherited& inherited, const I
     }
 }
 
+bool Renderer::drawKeptPicture(const Node* node, const Inherited& inherited, std::vector<const Node*>* drawn) {
+    if (node->getChildren().empty()) return false;  // one frame alone is drawn as it is
+    const Size size = node->getContentSize();
+    if (!(size.width > 0) || !(size.height > 0)) return false;
+    cairo_matrix_t device;
+    cairo_get_matrix(cairo_, &device);
+    const double pixelsWide = std::ceil(std::hypot(device.xx, device.yx) * size.width - 1e-3);
+    const double pixelsHigh = std::ceil(std::hypot(device.xy, device.yy) * size.height - 1e-3);
+    if (!(pixelsWide >= 1 && pixelsWide <= kMaxKeptSide && pixelsHigh >= 1 && pixelsHigh <= kMaxKeptSide))
+        return false;
+    const int wide = static_cast<int>(pixelsWide);
+    const int high = static_cast<int>(pixelsHigh);
+
+    std::string key;
+    appendBytes(key, wide);
+    appendBytes(key, high);
+    appendBytes(key, inherited.colour);
+    appendBytes(key, inherited.opacity);
+    if (!appendPaintedLook(node, AffineTransform(), Rect(0, 0, size.width, size.height), key)) return false;
+
+    cairo_surface_t*& picture = keptPictures_[key];
+    if (!picture) {
+        const std::size_t bytes = static_cast<std::size_t>(wide) * high * 4;
+        if (keptBytes_ + bytes > kKeptPictureBytes) {
+            keptPictures_.erase(key);
+            clearKeptPictures();
+            return drawKeptPicture(node, inherited, drawn);
+        }
+        picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, wide, high);
+        keptBytes_ += bytes;
+        // Drawn as the subtree would be, in a space of `wide` x `high` pixels over the node.
+        cairo_t* const screen = cairo_;
+        cairo_ = cairo_create(picture);
+        setFontOptions(cairo_);
+        cairo_matrix_t space;
+        cairo_matrix_init(&space, wide / size.width, 0, 0, -high / size.height, 0, high);
+        cairo_set_matrix(cairo_, &space);
+        const Inherited shown{multiply(node->getColor(), inherited.colour), multiply(node->getOpacity(), inherited.opacity)};
+        const Inherited passed{node->isCascadeColorEnabled() ? shown.colour : Color3B::WHITE,
+                               node->isCascadeOpacityEnabled() ? shown.opacity : std::uint8_t{255}};
+        const std::vector<Node*>& children = node->getChildren();
+        const auto firstAbove = static_cast<std::size_t>(
+            std::find_if(children.begin(), children.end(), [](const Node* child) { return child->getZOrder() >= 0; }) -
+            children.begin());
+        drawChildren(node, 0, firstAbove, passed, nullptr);
+        drawContent(node, inherited, shown, nullptr);
+        drawChildren(node, firstAbove, children.size(), passed, nullptr);
+        cairo_destroy(cairo_);
+        cairo_ = screen;
+        cairo_surface_flush(picture);
+    }
+
+    cairo_save(cairo_);
+    cairo_translate(cairo_, 0, size.height);
+    cairo_scale(cairo_, size.width / wide, -size.height / high);
+    cairo_matrix_t placed;
+    cairo_get_matrix(cairo_, &placed);
+    const bool upright = std::fabs(placed.xx - 1) < 1e-4 && std::fabs(placed.yy - 1) < 1e-4 &&
+                         std::fabs(placed.xy) < 1e-6 && std::fabs(placed.yx) < 1e-6;
+    if (upright) {
+        placed.x0 = std::round(placed.x0);
+        placed.y0 = std::round(placed.y0);
+        cairo_set_matrix(cairo_, &placed);
+    }
+    cairo_set_source_surface(cairo_, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo_), upright ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cairo_, 0, 0, wide, high);
+    cairo_fill(cairo_);
+    cairo_restore(cairo_);
+    if (drawn) recordVisitedBelow(node, *drawn);
+    return true;
+}
+
+void Renderer::clearKeptPictures() {
+    for (auto& [key, picture] : keptPictures_)
+        if (picture) cairo_surface_destroy(picture);
+    keptPictures_.clear();
+    keptBytes_ = 0;
+}
+
 std::vector<std::uint8_t> Renderer::getPixels() const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -431,6 +600,13 @@ std::vector<std::uint8_t> Renderer::getPixels() const {
             const std::uint32_t pixel = row[x];
             const std::uint32_t a = pixel >> 24;
             if (a == 0) continue;
+            if (a == 255) {
+                out[0] = static_cast<std::uint8_t>(pixel >> 16);
+                out[1] = static_cast<std::uint8_t>(pixel >> 8);
+                out[2] = static_cast<std::uint8_t>(pixel);
+                out[3] = 255;
+                continue;
+            }
             auto straight = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
             out[0] = straight((pixel >> 16) & 0xFF);
             out[1] = straight((pixel >> 8) & 0xFF);
@@ -441,6 +617,10 @@ std::vector<std::uint8_t> Renderer::getPixels() const {
     return rgba;
 }
 
-void Renderer::setFramePainter(const std::string& key, FramePainter painter) { painters()[key] = std::move(painter); }
+void Renderer::setFramePainter(const std::string& key, FramePainter painter) {
+    painters()[key] = std::move(painter);
+    paintedFrames().clear();
+    ++painterGeneration;
+}
 
 }  // namespace engine

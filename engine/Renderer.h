@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -16,7 +17,8 @@ class Node;
 
 // What a named sprite frame shows, for frames whose look the engine cannot know (it has no
 // artwork): draws the frame on the canvas of the sprite (or 9-slice) showing it and returns
-// true, or returns false to leave it to the default fill.
+// true, or returns false to leave it to the default fill. Whether it draws depends on the name
+// only, what it draws on the name and the canvas size, and it stays inside the canvas.
 using FramePainter = std::function<bool(const std::string& frameName, Canvas& canvas)>;
 
 // The software renderer: draws node trees with cairo into a picture of width x height pixels,
@@ -45,6 +47,10 @@ using FramePainter = std::function<bool(const std::string& frameName, Canvas& ca
 //   - a transition scene: the outgoing scene, then the incoming one.
 // Scroll and table views show their children only inside the view rectangle; a clipping layer
 // shows its children only inside its scissor rectangle.
+//
+// A sprite whose subtree is nothing but painter-drawn sprites lying inside it (a card face) is
+// drawn once per look and pixel size into a picture the renderer keeps, and that picture is
+// placed on each later draw (on whole pixels when it is not scaled or turned).
 class Renderer {
 public:
     // A transparent picture; sizes are at least one pixel.
@@ -78,10 +84,17 @@ private:
     void drawContent(const Node* node, const Inherited& inherited, const Inherited& shown,
                      std::vector<const Node*>* drawn);
 
+    // True when the subtree was drawn from (or into) the kept pictures.
+    bool drawKeptPicture(const Node* node, const Inherited& inherited, std::vector<const Node*>* drawn);
+    void clearKeptPictures();
+
     int width_;
     int height_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
+    std::unordered_map<std::string, cairo_surface_t*> keptPictures_;
+    std::size_t keptBytes_ = 0;
+    unsigned keptGeneration_ = 0;
 };
 
 }  // namespace engine

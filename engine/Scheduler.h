@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -33,7 +34,8 @@ using TimerCallback = std::function<void(float)>;
 //
 // Order within update(dt): per-frame updates by priority (lower first, then in order of
 // scheduling), then timers in order of scheduling. Callbacks scheduled during update(dt) first
-// run in the next frame; callbacks unscheduled during it do not run again.
+// run in the next frame; callbacks unscheduled during it do not run again. A frame costs in
+// proportion to the callbacks of targets that are not paused.
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max() - 1;
@@ -87,6 +89,7 @@ public:
     }
 
 private:
+    struct TargetState;
     struct Timer {
         Ref* target;
         std::string key;
@@ -94,6 +97,8 @@ private:
         float interval;
         unsigned repeat;
         float delay;
+        std::uint64_t order;
+        const TargetState* state;
         double elapsed = 0;
         unsigned timesFired = 0;
         bool removed = false;
@@ -102,22 +107,31 @@ private:
         Ref* target;
         TimerCallback callback;
         int priority;
+        std::uint64_t order;
+        const TargetState* state;
         bool removed = false;
     };
     struct TargetState {
         bool paused = false;
-        unsigned callbacks = 0;
+        std::vector<std::shared_ptr<Timer>> timers;  // in order of scheduling
+        std::shared_ptr<Update> update;
     };
 
-    void addCallbackOf(Ref* target, bool paused);
-    // Drops one callback of the target; the caller releases the target afterwards.
-    void dropCallbackOf(const Ref* target);
-    bool paused(const Ref* target) const;
+    // The target's state, made when missing; each schedule call sets its pause.
+    TargetState& stateFor(Ref* target, bool paused);
+    void setPaused(TargetState& state, bool paused);
+    void forgetWhenUnused(const Ref* target);
     std::shared_ptr<Timer> findTimer(const Ref* target, const std::string& key) const;
+    void addRunning(const std::shared_ptr<Timer>& timer);
+    void addRunning(const std::shared_ptr<Update>& update);
 
-    std::vector<std::shared_ptr<Timer>> timers_;
-    std::vector<std::shared_ptr<Update>> updates_;
+    // Every target with callbacks; its state stays where it is until the target is forgotten.
     std::unordered_map<const Ref*, TargetState> targets_;
+    // The callbacks of targets that are not paused, in the order they run.
+    std::vector<std::shared_ptr<Timer>> runningTimers_;
+    std::vector<std::shared_ptr<Update>> runningUpdates_;
+    std::size_t timerCount_ = 0;
+    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace engine

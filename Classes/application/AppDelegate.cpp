@@ -96,6 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     platform::Analytics::enterBackground();
     Global::pauseMusic();
+    flushLog();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

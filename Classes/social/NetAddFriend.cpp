@@ -32,6 +32,7 @@
 #include "widgets/MessageTip.h"
 #include "widgets/NetPublic.h"
 #include "widgets/PersonImage.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,10 @@
 
 #include "engine/Layer.h"
 #include "widgets/NetPublicDelegate.h"
-#include "ted.pb.h"
 
 #include <string>
+
+class Ans_S_HOME_CLIENT_RQUEST_FRIEND;
 
 namespace engine {
 class Ref;

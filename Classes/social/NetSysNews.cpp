@@ -14,6 +14,7 @@
 #include "lobby/MainFaceNew.h"
 #include "social/MessageTable.h"
 #include "widgets/NetPublic.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <new>

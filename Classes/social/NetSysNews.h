@@ -2,10 +2,11 @@
 
 #include "engine/Layer.h"
 #include "widgets/NetPublicDelegate.h"
-#include "ted.pb.h"
 
 #include <string>
 #include <vector>
+
+class Ans_S_PDK_SYSTEM_LEAVE_MSG;
 
 namespace engine {
 class Scene;

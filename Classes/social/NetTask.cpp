@@ -32,6 +32,7 @@
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/NetPublic.h"
+#include "ted.pb.h"
 
 #include <cstdio>
 #include <new>

@@ -5,9 +5,11 @@
 #include "widgets/ALertCustomNewDelegate.h"
 #include "widgets/CoinDropAnimationDelegate.h"
 #include "widgets/NetPublicDelegate.h"
-#include "ted.pb.h"
 
 #include <string>
+
+class Ans_S_PDK_CLIENT_TASK_GET;
+class Ans_S_ZJH_CLIENT_TASK_CHECK;
 
 namespace engine {
 class Scene;

@@ -18,6 +18,7 @@
 #include "widgets/Global.h"
 #include "widgets/LayerHeightPriority.h"
 #include "widgets/trendsNum.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,12 +8,16 @@
 #include "table/TimeRewardBox.h"
 #include "widgets/ALertCustomNewDelegate.h"
 #include "widgets/CoinDropAnimationDelegate.h"
-#include "ted.pb.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Ans_S_PDK_GOBROKE;
+class Ans_S_PDK_HOME_USERDOWN;
+class S_PDK_VIEWUSERINFOFORBREAK;
 
 namespace engine {
 class LabelAtlas;
@@ -381,7 +385,7 @@ private:
     GameOverLayer* resultPanel_ = nullptr;
     TimeRewardBox timeBox_;
     CardCounter cardCounter_;
-    Ans_S_PDK_GOBROKE goBrokeInfo_;
+    std::unique_ptr<Ans_S_PDK_GOBROKE> goBrokeInfo_;  // the last relief answer
     bool reliefPending_ = false;
     TableRobots robots_{*this};
 };

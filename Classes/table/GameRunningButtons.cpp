@@ -18,6 +18,7 @@
 #include "table/GameInTask.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 

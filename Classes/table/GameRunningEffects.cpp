@@ -25,6 +25,7 @@
 #include "tournament/PlaygroundManage.h"
 #include "widgets/FrameAniamtion.h"
 #include "widgets/Global.h"
+#include "ted.pb.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "table/NetPlayer.h"
 #include "widgets/Global.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdlib>

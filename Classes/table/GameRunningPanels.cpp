@@ -37,6 +37,7 @@
 #include "widgets/LayerHeightPriority.h"
 
 #include "Match.pb.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -260,17 +261,17 @@ void GameRunning::answerTaskGet(engine::Ref* object) {
 void GameRunning::answerRelief(engine::Ref* object) {
     Ans_S_PDK_GOBROKE answer;
     if (!ReceivedMessage::parse(MsgBufferNotice::of(object), answer)) return;
-    goBrokeInfo_ = answer;
+    goBrokeInfo_ = std::make_unique<Ans_S_PDK_GOBROKE>(std::move(answer));
     reliefPending_ = true;
 }
 
 void GameRunning::addGoBroke() {
-    if (!reliefPending_) return;
+    if (!reliefPending_ || !goBrokeInfo_) return;
     reliefPending_ = false;
-    const long long left = ServerNumbers::saturatingSub(goBrokeInfo_.countnummax(), goBrokeInfo_.countnum());
+    const long long left = ServerNumbers::saturatingSub(goBrokeInfo_->countnummax(), goBrokeInfo_->countnum());
     char text[160];
     std::snprintf(text, sizeof text, "您的金币小于%d，系统第%u次赠送您%u金币，今天还剩%lld次。", ownLoginInfo().min_inroom_coin[0],
-                  goBrokeInfo_.countnum(), goBrokeInfo_.coin(), left);
+                  goBrokeInfo_->countnum(), goBrokeInfo_->coin(), left);
     if (Bankruptcy* notice = Bankruptcy::create(this, text)) addChild(notice, kReliefZ);
 }
 

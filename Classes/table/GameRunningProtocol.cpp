@@ -27,6 +27,7 @@
 #include "widgets/Alert.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>

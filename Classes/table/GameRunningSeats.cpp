@@ -20,6 +20,7 @@
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
 #include "widgets/PersonImage.h"
+#include "ted.pb.h"
 
 #include <cstdio>
 

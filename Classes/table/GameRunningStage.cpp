@@ -22,6 +22,7 @@
 #include "table/TableRebuild.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/Global.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <new>

@@ -18,6 +18,7 @@
 #include "table/CountDown.h"
 #include "table/GameOverLayer.h"
 #include "widgets/Global.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -19,6 +19,7 @@
 #include "table/CountDown.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>

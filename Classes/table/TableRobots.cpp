@@ -13,6 +13,7 @@
 #include "table/StandAloneDeck.h"
 #include "widgets/Global.h"
 #include "widgets/MessageTip.h"
+#include "ted.pb.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -68,7 +68,13 @@ void drawSmallSuit(engine::Canvas& canvas, const Face& face, const Suit& suit) {
 
 }  // namespace
 
-void CardFacePainter::install() { engine::Renderer::setFramePainter("cards", &CardFacePainter::paint); }
+void CardFacePainter::install() {
+    static const bool installed = [] {
+        engine::Renderer::setFramePainter("cards", &CardFacePainter::paint);
+        return true;
+    }();
+    (void)installed;
+}
 
 bool CardFacePainter::paint(const std::string& frameName, engine::Canvas& canvas) {
     std::string_view name = frameName;

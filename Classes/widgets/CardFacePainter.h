@@ -12,7 +12,7 @@ class Canvas;
 // the card it covers, red for hearts, diamonds and the red joker, else black.
 class CardFacePainter {
 public:
-    // Installs the painter in the renderer (again: replaces it).
+    // Installs the painter in the renderer, once.
     static void install();
     // Draws `frameName` when it is a part of a card face; false for any other frame.
     static bool paint(const std::string& frameName, engine::Canvas& canvas);

@@ -1,5 +1,6 @@
 #include "support/CoreFixture.h"
 
+#include "core/MyLog.h"
 #include "core/ServerNumbers.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,10 @@ TEST(ServerNumbers, FloatingSecondsClampAndNoNumberGivesTheLowBound) {
 
 class CheckedIndex : public coretest::CoreFixture {
 protected:
-    std::string log() const { return readText(writable() + "log.txt"); }
+    std::string log() const {
+        flushLog();
+        return readText(writable() + "log.txt");
+    }
 };
 
 TEST_F(CheckedIndex, InsideTheListPassesOutsideIsRefusedAndLogged) {

@@ -1,5 +1,6 @@
 // Background music and effects honour the player's switches.
 #include "widgets/Global.h"
+#include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "support/ClientHarness.h"
 
@@ -35,6 +36,7 @@ protected:
             std::count_if(all.begin(), all.end(), [&](const engine::AudioCall& call) { return call.name == name; }));
     }
     std::string logText() const {
+        flushLog();
         std::ifstream in(harness.writableDir() / "log.txt");
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

@@ -1,6 +1,7 @@
 #include "support/CoreFixture.h"
 
 #include "widgets/Global.h"
+#include "core/MyLog.h"
 #include "core/NetDataManagement.h"
 #include "core/Util.h"
 #include "core/gameData.h"
@@ -90,6 +91,7 @@ TEST_F(InitPlayerTest, CopiesTheMessageAndFilesTheRecord) {
     EXPECT_EQ(player->seatNode, nullptr);
     EXPECT_EQ(gameData::sharedGameData()->ownPlayer, nullptr);  // not the local player
 
+    flushLog();
     const std::string log = readText(writable() + "log.txt");
     EXPECT_NE(log.find("Global::initPlayer info.user_id()= 77\n"), std::string::npos);
     EXPECT_NE(log.find("Global::initPlayer info.view_id()= 2\n"), std::string::npos);
@@ -131,8 +133,10 @@ TEST_F(InitPlayerTest, SeatReuseAndRefusals) {
     // User id 0 is refused.
     EXPECT_EQ(Global::initPlayer(info(0, 2)), nullptr);
     EXPECT_EQ(seated(), 1u);
-    EXPECT_NE(readText(writable() + "log.txt").find("playerUserID is zero"), std::string::npos);
-    EXPECT_NE(readText(writable() + "log.txt").find("Global::initPlayer error player->userid= 11"), std::string::npos);
+    flushLog();
+    const std::string log = readText(writable() + "log.txt");
+    EXPECT_NE(log.find("playerUserID is zero"), std::string::npos);
+    EXPECT_NE(log.find("Global::initPlayer error player->userid= 11"), std::string::npos);
 }
 
 TEST_F(InitPlayerTest, EmptyNicknameGetsTheDefault) {
