@@ -1,11 +1,12 @@
-#include "lobby/MainFaceNew.h"
+// Construction, the stage, the page's bars and rooms strip, and the small views that refresh them.
 
-#include "core/MyLog.h"
+#include "lobby/MainFaceNew.h"
+#include "lobby/MainFaceNewHelpers.h"
+
 #include "core/NetDataManagement.h"
 #include "core/NetGameHelp.h"
 #include "core/ServerNumbers.h"
 #include "core/Util.h"
-#include "core/gameData.h"
 #include "engine/ActionInterval.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -16,73 +17,30 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
-#include "engine/Transition.h"
-#include "fruit/FruitMachine.h"
 #include "lobby/ActivityHandOver.h"
 #include "lobby/GlobalRadio.h"
 #include "lobby/LobbyWidgets.h"
-#include "lobby/MainFaceNormal.h"
-#include "lobby/NetEixtTip.h"
 #include "lobby/NetLogonTip.h"
-#include "lobby/NetRank.h"
-#include "lobby/NetSetSound.h"
-#include "social/NetTask.h"
-#include "lobby/WinChargeAssist.h"
-#include "net/BSDSocketTest.h"
 #include "net/CommandTable.h"
-#include "net/ReceivedMessage.h"
 #include "net/TreatyAnalysis.h"
 #include "platform/Analytics.h"
-#include "shop/ChargeFirst.h"
-#include "shop/ChargeHuafei.h"
-#include "shop/NewShopScene.h"
-#include "shop/QuickBuyLayer.h"
 #include "shop/ShoppingFeelogic.h"
-#include "social/GameHelpScene.h"
-#include "social/NetAddFriend.h"
-#include "social/NetInfomation.h"
-#include "social/NetSysNews.h"
-#include "table/Loading.h"
-#include "tournament/PlaygroundLayer.h"
-#include "widgets/Alert.h"
-#include "widgets/CoinDropAnimation.h"
 #include "widgets/Global.h"
-#include "ted.pb.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <new>
+#include <string>
+#include <utility>
+
+using namespace mainfacenew;
 
 namespace {
 
-constexpr int kRichRoom = 4;
-constexpr int kRoomCount = 5;
 constexpr int kNameCharacters = 6;
-constexpr float kSlideSeconds = 0.5f;
 constexpr float kOnlineInterval = 20;
 constexpr const char* kMusic = "sound/public/background.ogg";
 
-void sendRequest(int sub, const google::protobuf::MessageLite* body) {
-    BSDSocketTest::sendMsg(static_cast<unsigned>(sub), CommandTable::requestMain(sub), body);
-}
-
 void sendOnlineRequest() { sendRequest(SubCmd::OnlineCount, nullptr); }
-
-void replaceScene(engine::Scene* scene, int radioFlag) {
-    GlobalRadio::set_scene_flag(radioFlag);
-    engine::Director::getInstance()->replaceScene(scene);
-}
-
-void slideIn(engine::Scene* scene) {
-    GlobalRadio::set_scene_flag(-2);
-    engine::Director::getInstance()->replaceScene(engine::TransitionMoveInR::create(kSlideSeconds, scene));
-}
-
-engine::Scene* sceneWith(engine::Node* layer) {
-    engine::Scene* scene = engine::Scene::create();
-    if (layer != nullptr) scene->addChild(layer);
-    return scene;
-}
 
 // An endless 12-frame animation of the atlas frames `pattern` 0-11, 0.1 s a frame.
 engine::Sprite* animatedSprite(const char* atlas, const char* pattern) {
@@ -132,47 +90,12 @@ void addBadge(engine::MenuItemSprite* item, engine::Sprite* (*make)(int, float),
 
 engine::Sprite* newBadge(int, float) { return engine::Sprite::create("newzhujiemian/new.png"); }
 
-// A lobby button: the picture, pressed the picture with the light behind it.
-engine::MenuItemSprite* lobbyButton(const char* picture, float lightScale, engine::MenuCallback callback) {
-    engine::Sprite* normal = engine::Sprite::create(picture);
-    if (normal == nullptr) return nullptr;
-    return engine::MenuItemSprite::create(normal, MainFaceNew::addbackgroundLight(picture, engine::Vec2(0, 0), lightScale),
-                                          std::move(callback));
-}
-
 // A button whose pressed image is the same picture at `scale`.
 engine::MenuItemSprite* scaledButton(const char* picture, float scale, engine::MenuCallback callback) {
     engine::Sprite* pressed = engine::Sprite::create(picture);
     if (pressed) pressed->setScale(scale);
     return engine::MenuItemSprite::create(engine::Sprite::create(picture), pressed, std::move(callback));
 }
-
-// The room quick seating picks for `coins`, or -1.
-int roomForCoins(unsigned coins) {
-    const _LOGININ_INFO& info = ownLoginInfo();
-    for (int room = 0; room < kRichRoom; ++room) {
-        if (coins >= static_cast<unsigned>(info.min_inroom_coin[room]) &&
-            coins <= static_cast<unsigned>(info.max_inroom_coin[room])) {
-            return room;
-        }
-    }
-    return coins >= static_cast<unsigned>(info.min_inroom_coin[kRichRoom]) ? kRichRoom : -1;
-}
-
-struct RoomConstants {
-    const char* event;  // analytics event on entry (lobby, room page); null for none
-    const char* pageEvent;
-    int lobbyKind;
-    int pageKind;
-    int tipTag;  // -1: no upper check
-    bool raisedTip;
-};
-constexpr RoomConstants kRooms[kRoomCount] = {
-    {"gotoFloat", "gotoFloat", 1, 0, 26, true}, {"gotoXsc", "gotoXsc", 0, 0, 8, false},
-    {"gotoPtc", "gotoPtc", 1, 1, 9, true},      {"gotoGjc", "gotoGjc", 2, 2, 10, false},
-    {nullptr, "gotoFhc", 3, 3, -1, false},
-};
-constexpr int kRaisedTipZOrder = 103;
 
 }  // namespace
 
@@ -447,298 +370,6 @@ void MainFaceNew::reqTheOnlineNow(float) { sendOnlineRequest(); }
 
 void MainFaceNew::reqTheOnline(float) { sendOnlineRequest(); }
 
-// --- Buttons
-
-void MainFaceNew::rechargeButton(engine::Ref*) {
-    if (guarded()) return;
-    engine::Scene* hub = ChargeFirst::scene2();
-    ChargeFirst::setEntryType(1);
-    ShoppingFeelogic::GetFeeObject()->goods_id = ShoppingFeelogic::kNoGoods;
-    replaceScene(hub, 0);
-}
-
-void MainFaceNew::messagesButton(engine::Ref*) {
-    if (guarded()) return;
-    Req_S_PDK_SYSTEM_LEAVE_MSG request;
-    request.set_my_userid(ownLoginInfo().user_id);
-    sendRequest(SubCmd::SystemLeaveMsg, &request);
-}
-
-void MainFaceNew::rankButton(engine::Ref*) {
-    if (guarded()) return;
-    platform::Analytics::event("rankscene");
-    replaceScene(sceneWith(NetRank::create()), 0);
-}
-
-void MainFaceNew::openSetList(engine::Ref*) {
-    if (getChildByTag(kDropDownTag)) {
-        removeChildByTag(kDropDownTag);
-        return;
-    }
-    engine::Sprite* dropDown = engine::Sprite::create("mainfaceNew/zsbj.png");
-    if (dropDown == nullptr) return;
-    dropDown->setPosition(750 - engine::Director::getInstance()->getVisibleOrigin().x, 315);
-    addChild(dropDown, 11, kDropDownTag);
-    engine::Menu* menu = engine::Menu::create();
-    menu->addChild(lobbyButton("mainfaceNew/bz.png", 1.1f, [this](engine::Ref*) {
-        if (!guarded()) replaceScene(GameHelpScene::sceneWith(GameHelpScene::BackToLobby), 0);
-    }));
-    menu->addChild(lobbyButton("mainfaceNew/lssz.png", 1.1f, engine::menuCallback(this, &MainFaceNew::settingsButton)));
-    menu->addChild(lobbyButton("mainfaceNew/hy.png", 1.1f, engine::menuCallback(this, &MainFaceNew::friendsButton)));
-    menu->addChild(lobbyButton("mainfaceNew/fx.png", 1, engine::menuCallback(this, &MainFaceNew::shareButton)));
-    menu->alignItemsVerticallyWithPadding(20);
-    menu->setPosition(dropDown->getContentSize().width / 2, dropDown->getContentSize().height / 2);
-    menu->setTouchPriority(-129);
-    dropDown->addChild(menu);
-}
-
-void MainFaceNew::settingsButton(engine::Ref*) {
-    if (guarded()) return;
-    if (NetSetSound* settings = NetSetSound::create()) addChild(settings, 15, kSettingsTag);
-    removeChildByTag(kDropDownTag);
-}
-
-void MainFaceNew::friendsButton(engine::Ref*) {
-    if (guarded()) return;
-    Req_S_HOME_CLIENT_RQUEST_FRIEND request;
-    request.set_user_id(NetDataManagement::shareDateMange()->selfUserId);
-    sendRequest(SubCmd::FriendList, &request);
-}
-
-void MainFaceNew::shareButton(engine::Ref*) {
-    if (guarded()) return;
-    gameData::sharedGameData()->isInTwoPage = true;
-    engine::TextureCache::getInstance()->removeAllTextures();
-    Global::loadAllEffect();
-    NetGameHelp::saveTheScreenWitnJni("", 1, 0, "startShareActivityNew");
-}
-
-void MainFaceNew::voucherButton(engine::Ref*) {
-    Req_S_ZJH_CLIENT_TASK_CHECK request;
-    request.set_user_id(ownLoginInfo().user_id);
-    sendRequest(SubCmd::ChargeDetail, &request);
-}
-
-void MainFaceNew::activityInfo(engine::Ref*) {
-    if (guarded() || activityOpening) return;
-    activityOpening = true;
-    ActivityHandOver::openActivityPage();
-    scheduleOnce(&MainFaceNew::ActivitysOnTimerCallback, 1.0f);
-}
-
-void MainFaceNew::exchangeInfo(engine::Ref*) {
-    if (guarded() || activityOpening) return;
-    activityOpening = true;
-    ActivityHandOver::openExchangePage();
-    scheduleOnce(&MainFaceNew::ActivitysOnTimerCallback, 1.0f);
-}
-
-void MainFaceNew::ActivitysOnTimerCallback(float) { activityOpening = false; }
-
-void MainFaceNew::tasksButton(engine::Ref*) {
-    if (guarded()) return;
-    Req_S_ZJH_CLIENT_TASK_CHECK request;
-    request.set_user_id(ownLoginInfo().user_id);
-    sendRequest(SubCmd::TaskCheck, &request);
-}
-
-void MainFaceNew::shopButton(engine::Ref*) {
-    if (guarded()) return;
-    engine::Scene* shop = NewShopScene::scene();
-    NewShopScene::setEntryType(0);
-    replaceScene(shop, 0);
-}
-
-void MainFaceNew::quickStart(engine::Ref*) { LobbyWidgets::seatOrOfferCoins(this, this, kNoCoinsAlertTag); }
-
-void MainFaceNew::fruitButton(engine::Ref*) { slideIn(FruitMachine::scene()); }
-
-void MainFaceNew::roomsButton(engine::Ref*) { slideIn(sceneWith(MainFaceNormal::create())); }
-
-void MainFaceNew::goRoomMatchDetail(engine::Ref*) { slideIn(PlaygroundLayer::scene()); }
-
-void MainFaceNew::showMyInfo() {
-    if (guarded()) return;
-    Req_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO request;
-    request.set_user_id(NetDataManagement::shareDateMange()->selfUserId);
-    sendRequest(SubCmd::MyselfInfo, &request);
-}
-
-// --- Room entry and quick seating
-
-void MainFaceNew::gotoGameRoomMatch(unsigned coins) {
-    const int room = roomForCoins(coins);
-    if (room >= 0) enterRoom(room);
-}
-
-void MainFaceNew::enterRoom(int room) {
-    gameData* game = gameData::sharedGameData();
-    game->standAlone = false;
-    game->inTournament = false;
-    game->room_id = room;
-    game->roomBaseStake = ownLoginInfo().ante_room_coin[room];
-    GlobalRadio::set_scene_flag(0);
-    engine::Director::getInstance()->replaceScene(Loading::scene(Loading::kToRoomTable));
-}
-
-void MainFaceNew::enterCurrentRoom() {
-    const int room = gameData::sharedGameData()->room_id;
-    if (room >= 0 && room <= kRichRoom) enterRoom(room);
-}
-
-void MainFaceNew::roomEntry(engine::Layer* page, ALertCustomNewDelegate* delegate, bool roomPage, int room) {
-    if (room < 0 || room >= kRoomCount) return;
-    if (!roomPage && page->getChildByTag(kModalTag)) return;
-    const RoomConstants& constants = kRooms[room];
-    const unsigned coins = static_cast<unsigned>(ownLoginInfo().coin);
-    if (coins < static_cast<unsigned>(ownLoginInfo().min_inroom_coin[room])) {
-        if (roomPage && room == kRichRoom) ChargeFirst::setEntryType(0);
-        offerQuickBuy(page, delegate, roomPage ? constants.pageKind : constants.lobbyKind);
-        return;
-    }
-    if (constants.tipTag >= 0 && coins > static_cast<unsigned>(ownLoginInfo().max_inroom_coin[room])) {
-        Alert* alert = Alert::createMessage(matchTip(coins), constants.tipTag, delegate);
-        if (alert == nullptr) return;
-        page->addChild(alert, constants.raisedTip ? kRaisedTipZOrder : Alert::kZOrder);
-        return;
-    }
-    const char* event = roomPage ? constants.pageEvent : constants.event;
-    if (event) platform::Analytics::event(event);
-    enterRoom(room);
-}
-
-int MainFaceNew::quickBuyPack(int kind, unsigned coins) {
-    if (kind <= 0 || kind > 3) return 0;
-    const unsigned minimum = static_cast<unsigned>(ownLoginInfo().min_inroom_coin[kind + 1]);
-    // Coins at or above the minimum priced against leave no shortfall.
-    const unsigned shortfall = coins >= minimum ? 0 : minimum - coins;
-    if (shortfall <= 20000) return 0;
-    if (kind == 1) return 2;
-    if (shortfall <= 60000) return 1;
-    if (kind == 2 || shortfall <= 100000) return 2;
-    return 3;
-}
-
-void MainFaceNew::offerQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind) {
-    openQuickBuy(page, delegate, quickBuyPack(kind, static_cast<unsigned>(ownLoginInfo().coin)), kind, "您的金币不足以进入该房间，");
-}
-
-void MainFaceNew::openQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int pack, int kind,
-                               const std::string& leadText) {
-    if (page->getChildByTag(kQuickBuyTag)) return;
-    QuickBuyLayer* popup = QuickBuyLayer::create(pack, 0, false);
-    if (popup == nullptr) return;
-    engine::RefPtr<engine::Layer> opener(page);
-    popup->setDelegate([opener, delegate, kind] { goGameDeskShop(opener.get(), delegate, kind); });
-    popup->setContent(leadText);
-    page->addChild(popup, 10, kQuickBuyTag);
-}
-
-void MainFaceNew::goGameDeskShop(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind) {
-    if (kind >= 0 && kind <= 3) roomEntry(page, delegate, false, kind + 1);
-}
-
-std::string MainFaceNew::matchTip(unsigned coins) {
-    const _LOGININ_INFO& info = ownLoginInfo();
-    if (coins > static_cast<unsigned>(info.max_inroom_coin[3])) return "您现在一身土豪打扮，还在这里欺负小伙伴们，有点羞人了吧";
-    if (coins > static_cast<unsigned>(info.max_inroom_coin[2])) return "逆袭成功，去高级场Happy吧！";
-    if (coins > static_cast<unsigned>(info.max_inroom_coin[1])) return "逆袭成功，去中级场Happy吧！";
-    if (coins > static_cast<unsigned>(info.max_inroom_coin[0])) return "逆袭成功，去初级场Happy吧！";
-    return "";
-}
-
-void MainFaceNew::bugCoinToGame(int kind) { offerQuickBuy(this, this, kind); }
-
-void MainFaceNew::goDetailRoom(int room) {
-    if (room >= 0 && room < kRoomCount) roomEntry(this, this, false, room);
-}
-
-void MainFaceNew::gameNoMoneyBack(int room) { goDetailRoom(room); }
-
-int MainFaceNew::getMyCanInRoomt() { return std::max(roomForCoins(static_cast<unsigned>(ownLoginInfo().coin)), 0); }
-
-int MainFaceNew::getNextRoom(int) { return kRichRoom; }
-
-void MainFaceNew::showAlert(const char* text) {
-    if (Alert* alert = Alert::createMessage(text, kReenterAlertTag, this, true)) addChild(alert);
-}
-
-// --- Alerts, coin showers, touches, keys
-
-void MainFaceNew::touchInSureButton(int tag) {
-    switch (tag) {
-    case kReenterAlertTag:
-        enterCurrentRoom();
-        break;
-    case kQuitAlertTag:
-        engine::Director::getInstance()->end();
-        break;
-    case 8:
-    case 9:
-    case 10:
-    case 26:
-        gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
-        break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        openQuickBuy(this, this, tag, tag, "");
-        break;
-    case kNoCoinsAlertTag:
-        ShoppingFeelogic::GetFeeObject()->goods_id = "010";
-        if (ChargeHuafei* billing = ChargeHuafei::create()) billing->allocFee(6, "010", "011", this, this, kNoChannelAlertTag, 29);
-        break;
-    default:
-        break;
-    }
-}
-
-void MainFaceNew::touchInCanleButton(int tag) {
-    if (tag == kNoChannelAlertTag) LobbyWidgets::pushRechargeHub();
-}
-
-void MainFaceNew::coinDropAnimationCallBack(int tag) {
-    Alert* alert = nullptr;
-    if (tag == kLoginRewardShowerTag) {
-        alert = Alert::createMessage(LobbyWidgets::format("恭喜您获得了%d金币，%d个话费券", loginRewardCoins, loginRewardVouchers),
-                                     kLoginRewardAlertTag, this);
-    } else if (tag == kVipRewardShowerTag) {
-        alert = Alert::createMessage(LobbyWidgets::format("恭喜您获得了%d金币", vipRewardCoins), kVipRewardAlertTag, this);
-    }
-    if (alert) {
-        addChild(alert);
-        if (auto* tips = dynamic_cast<NetLogonTip*>(getChildByTag(kLoginTipsPopupTag))) tips->buildfreeReward();
-    }
-    updateRoomAndMycoin();
-}
-
-void MainFaceNew::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
-bool MainFaceNew::touchBegan(engine::Touch* touch, engine::Event*) {
-    if (engine::Rect(0, 400, 150, 80).containsPoint(touch->getLocation())) {
-        showMyInfo();
-        return true;
-    }
-    if (getChildByTag(kDropDownTag)) removeChildByTag(kDropDownTag);
-    return false;
-}
-
-void MainFaceNew::keyBackClicked() {
-    for (int tag : {kLoginTipsPopupTag, kSettingsTag, kExitPromptTag}) {
-        if (getChildByTag(tag)) {
-            removeChildByTag(tag);
-            return;
-        }
-    }
-    if (NetEixtTip* prompt = NetEixtTip::create()) {
-        prompt->setAnchorPoint(engine::Vec2(0, 0));
-        addChild(prompt, 15, kExitPromptTag);
-    }
-}
-
 void MainFaceNew::onEnter() {
     Layer::onEnter();
     platform::Analytics::beginScreen("gamehall");
@@ -752,129 +383,4 @@ void MainFaceNew::onExit() {
     if (GlobalRadio::sceneFlag() != -1) GlobalRadio::ReleaseRadioLayer();
     engine::NotificationCenter::getInstance()->removeObserver(this, TreatyAnalysis::kNotification);
     Layer::onExit();
-}
-
-// --- Answers
-
-void MainFaceNew::NetInfoCallBack(engine::Ref* object) {
-    const MsgBuffer* frame = &MsgBufferNotice::of(object);
-    NetDataManagement* store = NetDataManagement::shareDateMange();
-    _LOGININ_INFO& info = ownLoginInfo();
-    switch (frame->m_type) {
-    case SubCmd::OnlineCount: {
-        Ans_GAME_ONLINE answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        updateOnline(NetGameHelp::storeOnlineCounts(answer));
-        break;
-    }
-    case SubCmd::ContinueLoginDay: {
-        Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY answer;
-        if (!ReceivedMessage::parse(*frame, answer, &Ans_S_LOGIN_CLIENT_CONTINUE_LOGIN_DAY::has_resetprotect_result)) return;
-        if (answer.resetprotect_result() == 1) {
-            if (Alert* alert = Alert::createMessage("奖励已领取", -1, nullptr)) addChild(alert);
-        } else if (answer.coin_number() == 0) {
-            if (Alert* alert = Alert::createMessage("领取出错", -1, nullptr)) addChild(alert);
-        } else {
-            info.day_task_login = 1;
-            info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin_number());
-            info.charge_num = ServerNumbers::saturatingAdd(info.charge_num, answer.charge_number());
-            loginRewardCoins = ServerNumbers::clampedTo<int>(answer.coin_number());
-            loginRewardVouchers = ServerNumbers::clampedTo<int>(answer.charge_number());
-            if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
-                shower->animationDelegate = this;
-                addChild(shower, 100, kLoginRewardShowerTag);
-            }
-        }
-        break;
-    }
-    case SubCmd::Heartbeat: {
-        Ans_S_HOME_SERVER_LIVE answer;
-        if (!ReceivedMessage::parse(*frame, answer, &Ans_S_HOME_SERVER_LIVE::has_online_count)) return;
-        info.online_count = answer.online_count();
-        break;
-    }
-    case SubCmd::ChargeDetail:
-        replaceScene(WinChargeAssist::scene(), 0);
-        break;
-    case SubCmd::BankruptcyRelief: {
-        Ans_S_PDK_GOBROKE answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        const int coin = ServerNumbers::clampedTo<int>(answer.coin());
-        char text[256];
-        std::snprintf(text, sizeof text, "您金币少于%d，系统第%d次给您补齐%d金币，今天还剩%d次.", coin,
-                      ServerNumbers::clampedTo<int>(answer.countnum()), coin,
-                      ServerNumbers::clampedTo<int>(ServerNumbers::saturatingSub(answer.countnummax(), answer.countnum())));
-        if (Alert* alert = Alert::createMessage(text, kReliefAlertTag, this)) addChild(alert);
-        info.coin = coin;
-        break;
-    }
-    case SubCmd::FriendList: {
-        Ans_S_HOME_CLIENT_RQUEST_FRIEND answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        NetAddFriend* friends = NetAddFriend::create();
-        if (friends) friends->setFrindInfo(answer);
-        replaceScene(sceneWith(friends), 0);
-        break;
-    }
-    case SubCmd::MyselfInfo: {
-        Ans_S_ZJH_HOME_CLIENT_VIEW_MYSELF_INFO answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        const S_ZJH_USER_INFO_NEW& other = answer.other_info();
-        NetInfomation::storeGiftCounts(other);
-        info.coin = other.coins();
-        info.charge_num = other.chargenum();
-        info.ingot = other.base_info().ingot();
-        NetInfomation* profile = NetInfomation::create();
-        if (profile) {
-            profile->setMyinfo(NetGameHelp::saveMyinfo(answer), true);
-            profile->backTarget = 1;
-        }
-        replaceScene(sceneWith(profile), 0);
-        break;
-    }
-    case SubCmd::TaskCheck: {
-        Ans_S_ZJH_CLIENT_TASK_CHECK answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        replaceScene(NetTask::scene(answer), 0);
-        break;
-    }
-    case SubCmd::DayVipGet: {
-        Ans_S_DAY_VIPGET answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        if (answer.coin() == 0) {
-            if (Alert* alert = Alert::createMessage("领取出错", -1, nullptr)) addChild(alert);
-            break;
-        }
-        vipRewardCoins = ServerNumbers::clampedTo<int>(answer.coin());
-        info.coin = ServerNumbers::saturatingAdd(info.coin, answer.coin());
-        info.vip_get_coin = true;
-        if (CoinDropAnimation* shower = CoinDropAnimation::create()) {
-            shower->animationDelegate = this;
-            addChild(shower, 100, kVipRewardShowerTag);
-        }
-        break;
-    }
-    case SubCmd::SystemLeaveMsg: {
-        Ans_S_PDK_SYSTEM_LEAVE_MSG answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        info.sys_msg_num = 0;
-        engine::Director::getInstance()->replaceScene(NetSysNews::createScene(answer));
-        break;
-    }
-    case SubCmd::ActivityBack: {
-        Ans_EXCHANGE_ACTIVITY_BACK answer;
-        if (!ReceivedMessage::parse(*frame, answer)) return;
-        info.charge_num = ServerNumbers::clampedTo<std::uint32_t>(answer.chargenum());
-        info.coin = ServerNumbers::clampedTo<std::int32_t>(answer.coinnum());
-        info.noad_num = answer.cheat_days();
-        info.ingot = ServerNumbers::clampedTo<std::int32_t>(answer.ingot());
-        info.goods6 = ServerNumbers::clampedTo<std::int32_t>(answer.loadspeaker());
-        store->hornCount = info.goods6;
-        updateRoomAndMycoin();
-        GlobalRadio::updateinfo();
-        break;
-    }
-    default:
-        break;
-    }
 }
