@@ -26,6 +26,7 @@
 #include "support/FakeGameServer.h"
 #include "support/ClientHarness.h"
 #include "support/ProcessState.h"
+#include "support/ServerAnswers.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ constexpr std::array<std::uint16_t, 8> kAccountSubs = {
 // The checked parse of the frame as the message its sub carries (the pump sets the frame up the
 // same way before delivery).
 void parseChecked(const std::string& bytes) {
-    MsgBuffer frame(bytes.data(), static_cast<int>(bytes.size()));
-    frame.m_type = TreatyAnalysis::analysisThe(frame);
+    const MsgBuffer frame = testsupport::delivered(bytes);
     const CommandInfo* row = CommandTable::find(frame.m_type);
     if (row == nullptr || row->inBody == nullptr) return;
     const google::protobuf::Descriptor* type =

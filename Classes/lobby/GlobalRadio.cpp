@@ -2,6 +2,7 @@
 
 #include "core/MyLog.h"
 #include "core/NetDataManagement.h"
+#include "core/NetGameHelp.h"
 #include "core/Util.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -243,12 +244,18 @@ void GlobalRadio::NetRadioCallback(engine::Ref* object) {
     const MsgBuffer& frame = MsgBufferNotice::of(object);
     if (frame.m_type == SubCmd::HornLine) {
         Ans_S_HOME_SERVER_COMMON_BROADCAST broadcast;
-        if (!ReceivedMessage::parse(frame, broadcast)) return;
+        std::string text;
+        if (!TwoBodyLine::receivedHorn(frame, broadcast, text)) return;
         if (broadcast.type() == kSystemLine) {
-            MyLog("radioinfo=", broadcast.extrend2().c_str(), 0);
-            receiveLine(kSystemLine, Util::a2u("[系统]:") + broadcast.extrend2());
+            MyLog("radioinfo=", text.c_str(), 0);
+            receiveLine(kSystemLine, Util::a2u("[系统]:") + text);
         } else if (broadcast.type() == kPlayerLine) {
-            receiveLine(kPlayerLine, Util::a2u(broadcast.extrend2()));
+            // A line that does not convert shows nothing and takes no place in the history.
+            if (text.empty()) {
+                MyLog("radio line dropped: no text, sub", "", frame.m_type);
+                return;
+            }
+            receiveLine(kPlayerLine, text);
         }
     } else if (frame.m_type == SubCmd::HornResult) {
         Ans_S_CmdResult result;
@@ -258,7 +265,12 @@ void GlobalRadio::NetRadioCallback(engine::Ref* object) {
 }
 
 void GlobalRadio::receiveLine(int type, const std::string& text) {
-    if (panelChild(kFieldTag)) removeInputField();
+    if (panelChild(kFieldTag)) {
+        layer->removeChildByTag(kFieldTag);
+        // An open history stays open; closing it by the arrow returns to the closed panel.
+        if (panelState == 2) panelStateBeforeHistory = 0;
+        else panelState = 0;
+    }
     addRadioQueue({type, text});
     if (bIsGame) ChatPop::addChatQueue({type == kSystemLine ? kChatSystemLine : kChatHornLine, text});
     addDisplayQueue({type, text});
@@ -566,8 +578,16 @@ void GlobalRadio::playInLobby(const RadioLine& line) {
     engine::Node* icon = panelChild(kIconTag);
     if (box == nullptr || icon == nullptr) return;
     if (panelChild(kTickerLabelTag)) layer->removeChildByTag(kTickerLabelTag);
-    const std::string shown = Global::abbreviate(Util::u2a(line.text), kTickerCharacters, "…");
-    engine::LabelTTF* label = engine::LabelTTF::create(Util::a2u(shown), kFont, 20);
+    // Cut by GBK characters; a line GBK cannot hold (an emoji) by its UTF-8 characters.
+    const std::string gbk = Util::u2a(line.text);
+    std::string shown;
+    if (!gbk.empty()) {
+        shown = Util::a2u(Global::abbreviate(gbk, kTickerCharacters, "…"));
+    } else {
+        shown = NetGameHelp::getCharLegth(line.text, kTickerCharacters);
+        if (NetGameHelp::my_strlen_utf8_c(line.text) > kTickerCharacters) shown += Util::a2u("…");
+    }
+    engine::LabelTTF* label = engine::LabelTTF::create(shown, kFont, 20);
     label->setAnchorPoint(engine::Vec2(0, 0));
     label->setPosition(box->getPositionX() + drawnSize(icon).width + static_cast<float>(textOffsetX),
                        box->getPositionY() - drawnSize(box).height + 4);

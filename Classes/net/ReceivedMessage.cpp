@@ -1,6 +1,8 @@
 #include "net/ReceivedMessage.h"
 
 #include "core/MyLog.h"
+#include "net/CNetClientHead.h"
+#include "net/CQZNetMsg.h"
 #include "net/CommandTable.h"
 
 #include <google/protobuf/descriptor.h>
@@ -19,11 +21,20 @@ bool ReceivedMessage::parseBody(const MsgBuffer& frame, google::protobuf::Messag
         return false;
     }
     message.Clear();
-    if (frame.m_bodyLen > 0 && !message.ParsePartialFromArray(frame.m_body, frame.m_bodyLen)) {
+    const int length = firstBodyLength(frame);
+    if (length > 0 && !message.ParsePartialFromArray(frame.m_body, length)) {
         MyLog("ReceivedMessage refused: body does not parse, sub", expected.c_str(), frame.m_type);
         return false;
     }
     return true;
+}
+
+int ReceivedMessage::firstBodyLength(const MsgBuffer& frame) {
+    if (frame.m_len < CNetClientHead::kSize) return frame.m_bodyLen;
+    const CNetClientHead head = CQZNetMsg::readHead(frame.m_data);
+    const bool twoBodies =
+        head.kind == CNetClientHead::kKindSpecial && head.firstBodyLen > 0 && head.firstBodyLen < frame.m_bodyLen;
+    return twoBodies ? head.firstBodyLen : frame.m_bodyLen;
 }
 
 void ReceivedMessage::refuseMissing(const MsgBuffer& frame, const google::protobuf::Message& message,

@@ -9,6 +9,7 @@
 // without. A frame whose sub carries another message (or none), a body that does not parse, or
 // a missing required field is logged and refused. A result code outside its enumeration parses
 // as absent, so requiring the result field keeps an unknown result from reading as success.
+// Of a two-body frame only the first body is the message (`TwoBodyLine` reads the second).
 class ReceivedMessage {
 public:
     // True when `frame` carries M and every `required` presence test (`&M::has_field`) holds;
@@ -21,6 +22,10 @@ public:
         if (!complete) refuseMissing(frame, message, index);
         return complete;
     }
+
+    // The bytes of the body's first message: the header's first-body length in a two-body frame
+    // (kind '2', a length inside the body), else the whole body.
+    static int firstBodyLength(const MsgBuffer& frame);
 
 private:
     static bool parseBody(const MsgBuffer& frame, google::protobuf::Message& message);

@@ -23,6 +23,7 @@ constexpr int kPhraseText = 148;
 constexpr int kEmotion = 188;
 constexpr int kFaceSprite = 146;
 constexpr float kFrameDelay = 0.2333f;
+constexpr int kSeatLines = 300;  // + view id: the holder of a seat's line on the bubble layer
 
 engine::Layer* chatview = nullptr;
 
@@ -40,6 +41,18 @@ engine::Animation* framesOf(const char* stem, int last, unsigned loops) {
 }
 
 std::string faceStem(const char* stem) { return std::string("facemanager/") + stem; }
+
+// The speaker's holder on the bubble layer, emptied: a new line replaces that seat's line only.
+engine::Node* seatLines(int view) {
+    engine::Node* holder = chatview->getChildByTag(kSeatLines + view);
+    if (holder) {
+        holder->removeAllChildrenWithCleanup(true);
+        return holder;
+    }
+    holder = engine::Node::create();
+    chatview->addChild(holder, 0, kSeatLines + view);
+    return holder;
+}
 
 }  // namespace
 
@@ -93,10 +106,9 @@ void ChatBubbles::draw(const playerInfo* speaker, int code, const std::string& t
             label->setAnchorPoint(engine::Vec2(1, 0.5f));
             label->setPosition(at.x - 80 - inset + (own ? -10.0f : 0.0f), at.y + 4);
         }
-        chatview->removeChildByTag(bubbleTag);
-        chatview->removeChildByTag(textTag);
-        chatview->addChild(bubble, 0, bubbleTag);
-        chatview->addChild(label, 1, textTag);
+        engine::Node* holder = seatLines(speaker->view_id);
+        holder->addChild(bubble, 0, bubbleTag);
+        holder->addChild(label, 1, textTag);
         bubble->runAction(engine::Sequence::create(engine::FadeOut::create(4.0f), engine::CallFunc::create([bubble, label] {
                                                        label->removeFromParent();
                                                        bubble->removeFromParent();
@@ -112,7 +124,7 @@ void ChatBubbles::draw(const playerInfo* speaker, int code, const std::string& t
     if (!face) return;
     const float offset = emotion && !own ? 100.0f : 80.0f;
     face->setPosition(at.x + (rightSide ? offset : -offset), at.y);
-    chatview->addChild(face, 2, emotion ? kEmotion : kFaceSprite);
+    seatLines(speaker->view_id)->addChild(face, 2, emotion ? kEmotion : kFaceSprite);
     face->runAction(engine::Sequence::create(engine::Animate::create(framesOf(stem.c_str(), emotion ? 6 : 2, emotion ? 2 : 6)),
                                              engine::FadeOut::create(2.0f), engine::RemoveSelf::create()));
 }

@@ -9,7 +9,8 @@ class Node;
 class playerInfo;
 
 // What the table chat draws at the seats: one bubble layer per table, and on it the speech
-// bubbles, quick phrases, poker emotions and game faces at the speaker's seat. Main thread.
+// bubbles, quick phrases, poker emotions and game faces at the speaker's seat, one line a seat:
+// a seat's new line replaces its previous one. Main thread.
 class ChatBubbles {
 public:
     // A new bubble layer for the current table, the size of the window.

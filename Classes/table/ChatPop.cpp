@@ -61,10 +61,10 @@ std::unique_ptr<std::deque<chatinfo>> chatRecord;
 
 NetDataManagement* store() { return NetDataManagement::shareDateMange(); }
 
-// The own name in UTF-8 (the login record holds it in GBK).
+// The own nickname, UTF-8 as the login record holds it.
 std::string ownName() {
     const _LOGININ_INFO& record = ownLoginInfo();
-    return Util::a2u(std::string(record.user_name, strnlen(record.user_name, sizeof record.user_name)));
+    return std::string(record.user_name, strnlen(record.user_name, sizeof record.user_name));
 }
 
 void alertOnScene(const char* text, bool closeImage) {
@@ -399,16 +399,16 @@ void ChatPop::sendHornLine(const std::string& text) {
         }
         return;
     }
-    const _LOGININ_INFO& record = ownLoginInfo();
-    const std::string full = std::string(record.user_name, strnlen(record.user_name, sizeof record.user_name)) + ":" + line;
+    const std::string gbkFull = Util::u2a(ownName()) + ":" + line;
+    const std::string utf8Full = ownName() + ":" + Util::a2u(line);
     Ans_S_HOME_SERVER_COMMON_BROADCAST first;
     Ans_S_HOME_SERVER_COMMON_BROADCAST second;
-    TwoBodyLine::hornLine(static_cast<std::uint32_t>(record.user_id), full, Util::a2u(full), first, second);
+    TwoBodyLine::hornLine(static_cast<std::uint32_t>(ownLoginInfo().user_id), gbkFull, utf8Full, first, second);
     if (BSDSocketTest::sendMsg(SubCmd::HornLine, CommandTable::requestMain(SubCmd::HornLine), &first, &second,
                                CNetClientHead::kKindSpecial) == 0) {
-        addChatQueue({2, Util::a2u(full)});
+        addChatQueue({2, utf8Full});
         // The table's ticker shows it too, once the broadcast manager keeps its list.
-        GlobalRadio::addDisplayQueue({GlobalRadio::kPlayerLine, Util::a2u(full)});
+        GlobalRadio::addDisplayQueue({GlobalRadio::kPlayerLine, utf8Full});
         --store()->hornCount;
     }
     closePanel();
@@ -439,7 +439,13 @@ void ChatPop::sendTableLine(const std::string& text) {
     }
     const playerInfo* self = gameData::sharedGameData()->ownPlayer;
     const int talk_id = self ? self->view_id : -1;
-    const playerInfo* speaker = talk_id >= 0 ? seatOf(talk_id) : nullptr;
+    if (talk_id < 0) {
+        // Without an own seat there is no one to speak for.
+        MyLog("table chat not sent: no own seat", "", talk_id);
+        closePanel();
+        return;
+    }
+    const playerInfo* speaker = seatOf(talk_id);
     std::string gbkMessage;
     std::string utf8Message;
     if (code >= 0) {
@@ -460,7 +466,7 @@ void ChatPop::sendTableLine(const std::string& text) {
     }
     Ans_S_HOME_SERVER_STALK first;
     Ans_S_HOME_SERVER_STALK second;
-    TwoBodyLine::chatLine(static_cast<std::uint32_t>(talk_id < 0 ? 0 : talk_id), gbkMessage, utf8Message, first, second);
+    TwoBodyLine::chatLine(static_cast<std::uint32_t>(talk_id), gbkMessage, utf8Message, first, second);
     if (BSDSocketTest::sendMsg(SubCmd::TableChat, CommandTable::requestMain(SubCmd::TableChat), &first, &second,
                                CNetClientHead::kKindSpecial) == 0) {
         addChatQueue({3, ownName() + ":" + shown});
@@ -470,7 +476,8 @@ void ChatPop::sendTableLine(const std::string& text) {
 
 void ChatPop::chatMessageCallback(const MsgBuffer& frame) {
     const std::optional<ReceivedChat> line = ReceivedChat::decode(frame);
-    if (!line) return;
+    // A line whose text does not convert shows nothing and takes no place in the history.
+    if (!line || line->text.empty()) return;
     const playerInfo* speaker = line->view >= 0 ? seatOf(line->view) : nullptr;
     const std::string name = speaker && line->view <= 2 ? speaker->nickname : std::string();
     const int code = line->code;

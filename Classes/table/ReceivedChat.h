@@ -11,7 +11,7 @@ struct ReceivedChat {
     std::string text;  // UTF-8
     int code = -1;     // a "/k" code (k 1-100) as the index k - 1; -1 for free text
 
-    // The line of a frame; none when the frame does not parse. A two-body line carries UTF-8 in
-    // its second body, a one-body line GBK.
+    // The line of a frame (read by its form, `TwoBodyLine::receivedChat`); none when the frame is
+    // refused. The text is empty when a one-body line's GBK does not convert.
     static std::optional<ReceivedChat> decode(const MsgBuffer& frame);
 };

@@ -1,8 +1,8 @@
 #include "engine/Log.h"
 #include "model/MsgBuffer.h"
 #include "net/ReceivedMessage.h"
-#include "net/TreatyAnalysis.h"
 #include "support/FakeGameServer.h"
+#include "support/ServerAnswers.h"
 #include "ted.pb.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,8 @@ namespace {
 
 using testsupport::FakeGameServer;
 
-// A frame as the pump hands it to a handler: header decoded, sub and body set.
 MsgBuffer delivered(std::uint16_t sub, const std::string& body) {
-    const std::string bytes = FakeGameServer::frame(sub, 100, body);
-    MsgBuffer frame(bytes.data(), static_cast<int>(bytes.size()));
-    frame.m_type = TreatyAnalysis::analysisThe(frame);
-    return frame;
+    return testsupport::delivered(FakeGameServer::frame(sub, 100, body));
 }
 
 std::string loginBody(int result) {

@@ -1,6 +1,7 @@
 #include "support/ServerAnswers.h"
 
 #include "core/LoginBase64.h"
+#include "net/TreatyAnalysis.h"
 #include "support/FakeGameServer.h"
 #include "ted.pb.h"
 
@@ -8,6 +9,12 @@
 #include <google/protobuf/message.h>
 
 namespace testsupport {
+
+MsgBuffer delivered(const std::string& frameBytes) {
+    MsgBuffer frame(frameBytes.data(), static_cast<int>(frameBytes.size()));
+    frame.m_type = TreatyAnalysis::analysisThe(frame);
+    return frame;
+}
 
 std::string rawResult(int result) {
     std::string body(1, '\x08');
@@ -27,6 +34,7 @@ std::string loginAnswer(int result, int userId, unsigned coins) {
     answer.set_login_result(static_cast<E_QZ_ERROR_CODE>(0));
     LOGININ_INFO_NEW* info = answer.mutable_loginin_info_new();
     info->set_user_id(userId);
+    info->set_user_name("小明");
     info->set_coin(coins);
     info->set_ingot(12);
     info->set_goods6(3);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MsgBuffer.h"
+
 #include <string>
 
 namespace google::protobuf {
@@ -10,14 +12,17 @@ class Message;
 // that drive the client through a login.
 namespace testsupport {
 
+// Frame bytes as the pump hands them to a handler: header decoded, sub and body set.
+MsgBuffer delivered(const std::string& frameBytes);
+
 // Sets every required field that is still unset (in nested messages too) to its default.
 void completeRequired(google::protobuf::Message& message);
 
 // Field 1 as a raw varint, so that results the schema does not list reach the client too.
 std::string rawResult(int result);
 
-// Login answer (sub 102): result 0 carries a login record for `userId` with `coins`, ingots 12,
-// goods6 3, and five rooms (minimum room * 1000, stake 10 * (room + 1), maximum room * 1000 + 999).
+// Login answer (sub 102): result 0 carries a login record for `userId` with the nickname "小明"
+// (UTF-8, as the server sends it), `coins`, ingots 12, goods6 3, and five rooms (minimum room * 1000, stake 10 * (room + 1), maximum room * 1000 + 999).
 std::string loginAnswer(int result, int userId = 4711, unsigned coins = 5000);
 // Lobby answer (sub 822) with `reconnType` and two online counts: room 2 with 40, room 500 with 9.
 std::string lobbyAnswer(int reconnType);

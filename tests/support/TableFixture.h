@@ -26,8 +26,8 @@
 namespace testsupport {
 
 // A logged-in client that enters room 2 (coins 2000-2999) through the loading scene; the server
-// seats it in seat 0 with two other players when asked. The helpers build the server's table
-// frames and push them to the client.
+// seats it in seat 0 with two other players ("玩家5001" right, "玩家5002" left) when asked. The
+// helpers build the server's table frames and push them to the client.
 class TableFixture : public LoggedInFixture {
 protected:
     static constexpr int kRoom = 2;
@@ -49,7 +49,7 @@ protected:
         S_PDK_USER_INFO info;
         info.set_user_id(userId);
         info.set_sex(1);
-        info.set_user_name("p" + std::to_string(userId));
+        info.set_user_name("玩家" + std::to_string(userId));
         info.set_image_id("0");
         info.set_coins(coins);
         info.set_goldingot(0);
@@ -73,7 +73,12 @@ protected:
         for (const S_PDK_USER_INFO& entry : seats) *answer.add_user_info() = entry;
         return FakeGameServer::messageFrame(519, 102, answer);
     }
-    S_PDK_USER_INFO ownSeat() const { return seat(login.userId, 0, static_cast<int>(login.coins)); }
+    // The own seat carries the login's nickname.
+    S_PDK_USER_INFO ownSeat() const {
+        S_PDK_USER_INFO info = seat(login.userId, 0, static_cast<int>(login.coins));
+        info.set_user_name("小明");
+        return info;
+    }
     std::string seating(int maxDouble = 0) const {
         return seatingOf({ownSeat(), seat(kRight, 1), seat(kLeft, 2)}, maxDouble);
     }

@@ -88,7 +88,7 @@ TEST_F(ResultPanelTest, RowsShowCardsAmountsAndSigns) {
     GameOverLayer* panel = table()->resultPanel();
     const std::vector<engine::Node*> own = rowCells(panel, 1);
     ASSERT_EQ(own.size(), 3u);
-    EXPECT_EQ(own[0]->describe(), "p4711");
+    EXPECT_EQ(own[0]->describe(), "小明");
     EXPECT_EQ(own[1]->describe(), "16");
     EXPECT_EQ(own[0]->getColor(), (engine::Color3B{255, 243, 1}));
     auto* amount = dynamic_cast<trendsNum*>(own[2]);

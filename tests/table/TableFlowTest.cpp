@@ -140,13 +140,13 @@ TEST_F(TableFixture, AWholeHand) {
     EXPECT_EQ(seatAt(2)->fail, 1);
     EXPECT_EQ(seatAt(1)->win, 1);
     EXPECT_EQ(GameOverLayer::gameOverData[1].amount, -200);
-    EXPECT_EQ(GameOverLayer::gameOverData[0].nickname, "p5001");
+    EXPECT_EQ(GameOverLayer::gameOverData[0].nickname, "玩家5001");
 
     harness.advanceSeconds(3.3);
     EXPECT_EQ(table()->resultPanel(), nullptr) << "the pause is 3.5 s";
     harness.advanceSeconds(0.4);
     ASSERT_NE(table()->resultPanel(), nullptr);
-    EXPECT_NE(harness.findByText("p5001"), nullptr);
+    EXPECT_NE(harness.findByText("玩家5001"), nullptr);
     EXPECT_EQ(game()->gameState.load(), g_s_prepare);
 
     harness.advanceSeconds(12 - 3.7 - 0.2);

@@ -28,7 +28,8 @@ namespace {
 
 _LOGININ_INFO& record() { return NetDataManagement::shareDateMange()->loginRecord.body; }
 
-std::string ownName() { return Util::a2u(std::string(record().user_name, strnlen(record().user_name, sizeof record().user_name))); }
+// "小明", the login's nickname, in GBK.
+const std::string kOwnNameGbk("\xd0\xa1\xc3\xf7");
 
 }  // namespace
 
@@ -137,7 +138,7 @@ TEST_F(TablePopupsTest, OwnCardAndClosing) {
     push({viewFrame<Ans_S_PDK_HOME_USEREXIT>(521, 1)});
     EXPECT_EQ(seatAt(1), nullptr);
     EXPECT_EQ(onTable<NetPlayer>(), card);
-    EXPECT_NE(withText(card, "p5001"), nullptr);
+    EXPECT_NE(withText(card, "玩家5001"), nullptr);
 }
 
 TEST(PlayerCardTexts, WinRateAndName) {
@@ -217,7 +218,7 @@ TEST_F(TablePopupsTest, ChatPhraseAndReceivedLine) {
     EXPECT_EQ(first.view_id(), 0u);
     EXPECT_TRUE(ChatPop::isempty()) << "sending closes the panel";
     ASSERT_EQ(ChatPop::getChatQueue().size(), 1u);
-    EXPECT_EQ(ChatPop::getChatQueue().back().text, ownName() + ":" + phrase);
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "小明:两个黄鹂鸣翠柳，土豪我们做朋友!");
     engine::Node* bubble = withText(table(), phrase);
     ASSERT_NE(bubble, nullptr);
     EXPECT_GT(bubble->getPositionX(), own()->seatNode->getPositionX());
@@ -226,7 +227,7 @@ TEST_F(TablePopupsTest, ChatPhraseAndReceivedLine) {
     engine::Node* line = withText(table(), "你好");
     ASSERT_NE(line, nullptr);
     EXPECT_LT(line->getPositionX(), seatAt(1)->seatNode->getPositionX()) << "left of the right seat";
-    EXPECT_EQ(ChatPop::getChatQueue().back().text, "p5001:你好");
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "玩家5001:你好");
     harness.advanceSeconds(4.2);
     EXPECT_EQ(withText(table(), "你好"), nullptr) << "the bubble fades and goes";
 }
@@ -258,7 +259,7 @@ TEST_F(TablePopupsTest, ChatCodesAndLimits) {
         EXPECT_EQ(second.msg(), c.second);
         harness.advanceFrames(2);
     }
-    EXPECT_EQ(ChatPop::getChatQueue().back().text, ownName() + ":hello");
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "小明:hello");
 
     // 62 bytes go, 63 are refused.
     ChatPop* panel = openChat();
@@ -278,7 +279,7 @@ TEST_F(TablePopupsTest, ReceivedCodes) {
     ChatPop::getChatQueue().clear();
     push({chatFrame(2, "/12")});
     EXPECT_NE(withText(table(), "facemanager/poker_emotion_naoxin_1.png"), nullptr);
-    EXPECT_EQ(ChatPop::getChatQueue().back().text, "p5002:/表情3");
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "玩家5002:/表情3");
     push({chatFrame(2, "/25")});
     EXPECT_NE(withText(table(), "facemanager/game_face_fennu_1.png"), nullptr) << "game face 6";
     EXPECT_EQ(ChatPop::getChatQueue().size(), 1u) << "a game face adds no history";
@@ -292,7 +293,7 @@ TEST_F(TablePopupsTest, ReceivedCodes) {
     gbk.set_view_id(1);
     gbk.set_msg(Util::u2a("早上好"));
     push({FakeGameServer::messageFrame(409, 103, gbk)});
-    EXPECT_EQ(ChatPop::getChatQueue().back().text, "p5001:早上好");
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "玩家5001:早上好");
     EXPECT_NE(withText(table(), "早上好"), nullptr);
 }
 
@@ -325,19 +326,21 @@ TEST_F(TablePopupsTest, HornLine) {
     EXPECT_EQ(frame.kind, '2');
     std::string kept;
     for (int i = 0; i < 32; ++i) kept += "好";
-    EXPECT_EQ(Util::a2u(line->extrend2()), ownName() + ":" + kept);
+    // The first body carries GBK: the nickname's literal bytes, the line through the conversion.
+    EXPECT_EQ(line->extrend2(), kOwnNameGbk + ":" + Util::u2a(kept));
     EXPECT_EQ(line->extrend1(), static_cast<unsigned>(login.userId));
     Ans_S_HOME_SERVER_COMMON_BROADCAST second;
     ASSERT_TRUE(second.ParsePartialFromString(frame.secondBody()));
-    EXPECT_EQ(second.extrend2(), ownName() + ":" + kept);
+    EXPECT_EQ(second.extrend2(), "小明:" + kept);
     EXPECT_EQ(NetDataManagement::shareDateMange()->hornCount, 1);
     ASSERT_EQ(ChatPop::getChatQueue().size(), 1u);
     EXPECT_EQ(ChatPop::getChatQueue().back().type, 2);
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "小明:" + kept);
     EXPECT_TRUE(ChatPop::isempty());
     // The line waits for the table's ticker.
     ASSERT_NE(GlobalRadio::displayQueue(), nullptr);
     ASSERT_FALSE(GlobalRadio::displayQueue()->empty());
-    EXPECT_EQ(GlobalRadio::displayQueue()->back().text, ownName() + ":" + kept);
+    EXPECT_EQ(GlobalRadio::displayQueue()->back().text, "小明:" + kept);
 }
 
 // Without horns the horn button buys one: with ingots from the shop, else (no carrier channel)

@@ -13,7 +13,7 @@ protected:
     static S_PDK_USER_INFO seat(int userId, unsigned view) {
         S_PDK_USER_INFO info;
         info.set_user_id(userId);
-        info.set_user_name("p" + std::to_string(userId));
+        info.set_user_name("玩家" + std::to_string(userId));
         info.set_room_id(ROOM_PLAYGROUND_START);
         info.set_view_id(view);
         return info;
