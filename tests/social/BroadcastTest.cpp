@@ -84,10 +84,10 @@ TEST_F(Broadcast, HornLineFromTheIconIsSentSpendsAHornAndIsShownAtTheNextTick) {
     Ans_S_HOME_SERVER_COMMON_BROADCAST first, second;
     ASSERT_TRUE(first.ParseFromString(frame.firstBody()));
     ASSERT_TRUE(second.ParseFromString(frame.secondBody()));
-    const std::string line = "玩家:" + typed;
+    const std::string line = "小明:" + typed;
     EXPECT_EQ(first.type(), 1u);
     EXPECT_EQ(first.extrend1(), static_cast<std::uint32_t>(kUserId));
-    EXPECT_EQ(first.extrend2(), Util::u2a(line));
+    EXPECT_EQ(first.extrend2(), Util::u2a(line)) << "the first body carries GBK";
     EXPECT_EQ(second.extrend2(), line);
     EXPECT_FALSE(second.has_type());
 
@@ -100,7 +100,7 @@ TEST_F(Broadcast, HornLineFromTheIconIsSentSpendsAHornAndIsShownAtTheNextTick) {
 
     harness.advanceSeconds(3.1);
     // 29 characters with the nickname: the first 24 and an ellipsis.
-    EXPECT_EQ(testsupport::labelText(panel(GlobalRadio::kTickerLabelTag)), "玩家:今天谁来一起打牌啊今天谁来一起打牌啊今天谁…");
+    EXPECT_EQ(testsupport::labelText(panel(GlobalRadio::kTickerLabelTag)), "小明:今天谁来一起打牌啊今天谁来一起打牌啊今天谁…");
 }
 
 TEST_F(Broadcast, TypedLinesAreCutRefusedOrSentAsTheyMust) {
@@ -193,6 +193,56 @@ TEST_F(Broadcast, AtTheTableLinesAlsoEnterTheChatHistoryByKind) {
     EXPECT_EQ(chat[1].text, "玩家:你好");
     GlobalRadio::ReleaseRadioLayerForGameRun();
     chat.clear();
+}
+
+// The own line as the server relays it (both bodies): the second body's UTF-8 is the line. A
+// one-body line whose GBK does not convert takes no place.
+TEST_F(Broadcast, ReceivedLinesAreReadByTheirFrameForm) {
+    Ans_S_HOME_SERVER_COMMON_BROADCAST first, second;
+    first.set_type(1);
+    first.set_extrend1(kUserId);
+    first.set_extrend2("\xd0\xa1\xc3\xf7:\xc4\xe3\xba\xc3");  // "小明:你好" in GBK
+    second.set_extrend2("小明:你好");
+    ASSERT_TRUE(server.send(testsupport::FakeGameServer::twoBodyFrame(27, 106, first.SerializeAsString(),
+                                                                      second.SerializePartialAsString())));
+    ASSERT_TRUE(deliver(1));
+    ASSERT_EQ(GlobalRadio::getRadioQueue().size(), 1u);
+    EXPECT_EQ(GlobalRadio::getRadioQueue().back().text, "小明:你好");
+    EXPECT_EQ(GlobalRadio::getRadioQueue().back().type, GlobalRadio::kPlayerLine);
+
+    const std::size_t waiting = GlobalRadio::displayQueue()->size();
+    ASSERT_TRUE(pushLine(1, "\xff\xfe"));
+    EXPECT_EQ(GlobalRadio::getRadioQueue().size(), 1u);
+    EXPECT_EQ(GlobalRadio::displayQueue()->size(), waiting);
+}
+
+// A system line with a sign GB2312 lacks is cut by its UTF-8 characters: 24 and an ellipsis.
+TEST_F(Broadcast, TheLobbyTickerCutsALineGbkCannotHoldByCharacters) {
+    ASSERT_TRUE(pushLine(2, "今晚八点开启双倍金币活动欢迎大家参加😀好运"));
+    harness.advanceSeconds(3.1);
+    EXPECT_EQ(testsupport::labelText(panel(GlobalRadio::kTickerLabelTag)), "[系统]:今晚八点开启双倍金币活动欢迎大家参加😀…");
+}
+
+// A line arriving while the history is open over the field: the field goes, the history stays
+// open, and it closes to the closed panel.
+TEST_F(Broadcast, ALineArrivingUnderTheOpenHistoryKeepsItOpen) {
+    store()->hornCount = 2;
+    ASSERT_NE(openFieldFromIcon(), nullptr);
+    harness.tap(panel(GlobalRadio::kArrowTag));
+    ASSERT_EQ(GlobalRadio::GetRadioObject()->panelState, 2);
+    ASSERT_TRUE(pushLine(1, Util::u2a("玩家5001:你好")));
+    EXPECT_EQ(field(), nullptr);
+    EXPECT_NE(panel(GlobalRadio::kHistoryTag), nullptr);
+    EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 2);
+    harness.tapAt(engine::Vec2(400, 40));
+    EXPECT_EQ(panel(GlobalRadio::kHistoryTag), nullptr) << "a tap outside still closes the history";
+    EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 0);
+
+    harness.tap(panel(GlobalRadio::kArrowTag));
+    ASSERT_TRUE(pushLine(1, Util::u2a("玩家5001:再见")));
+    harness.tap(panel(GlobalRadio::kArrowTag));
+    EXPECT_EQ(panel(GlobalRadio::kHistoryTag), nullptr);
+    EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 0);
 }
 
 TEST_F(Broadcast, TheSensitiveWordsRefusalAlertsOnlyOnOne) {

@@ -135,7 +135,7 @@ TEST_F(Friends, ListRowsTapChatSendReceiveAndDelete) {
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(server.framesWithSub(218).back().main, 102);
     EXPECT_EQ(message->usrid(), static_cast<std::uint32_t>(kUserId));
-    EXPECT_EQ(message->name(), "玩家");
+    EXPECT_EQ(message->name(), "小明");
     EXPECT_EQ(message->touserid(), 1000u);
     EXPECT_EQ(message->message(), "你好");
     EXPECT_TRUE(std::regex_match(message->date(), std::regex(R"(\d{4}-\d{2}-\d{2}  \d{1,2}:\d{1,2})"))) << message->date();

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-// The lobby of SocialFixture with a fresh broadcast manager, a known nickname and the answers to
-// the lobby's own requests delivered, with helpers to push frames of any main command.
+// The lobby of SocialFixture (the login's nickname "小明") with a fresh broadcast manager and the
+// answers to the lobby's own requests delivered, with helpers to push frames of any main command.
 class MessagingFixture : public SocialFixture {
 protected:
     static constexpr int kUserId = 4711;
@@ -27,7 +27,6 @@ protected:
         GlobalRadio::RemoveObject();
         SocialFixture::SetUp();
         if (HasFatalFailure()) return;
-        setNickname("玩家");
         settle();
     }
 

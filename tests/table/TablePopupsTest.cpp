@@ -295,6 +295,71 @@ TEST_F(TablePopupsTest, ReceivedCodes) {
     push({FakeGameServer::messageFrame(409, 103, gbk)});
     EXPECT_EQ(ChatPop::getChatQueue().back().text, "玩家5001:早上好");
     EXPECT_NE(withText(table(), "早上好"), nullptr);
+
+    // Only "/k" exactly is a code.
+    push({chatFrame(1, "/01")});
+    EXPECT_EQ(ChatPop::getChatQueue().back().text, "玩家5001:/01");
+    EXPECT_NE(withText(table(), "/01"), nullptr);
+}
+
+// The history's colours tell the own lines by the nickname: own white, another seat's blue.
+TEST_F(TablePopupsTest, ChatHistoryTellsOwnLinesByTheNickname) {
+    enterTable();
+    ChatPop::getChatQueue().clear();
+    push({chatFrame(1, "你好")});
+    ClientHarness::type(openChat()->inputField(), "hello");
+    ASSERT_TRUE(sentWithin<Ans_S_HOME_SERVER_STALK>(409));
+    harness.advanceFrames(2);
+    ChatPop* panel = openChat();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* history = panel->getChildByTag(108);
+    ASSERT_NE(history, nullptr);
+    engine::Node* own = withText(history, "小明:hello");
+    engine::Node* other = withText(history, "玩家5001:你好");
+    ASSERT_NE(own, nullptr) << harness.dump();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(own->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(other->getColor(), (engine::Color3B{61, 172, 255}));
+}
+
+// Each seat shows one line: a new line replaces only the same seat's. Bubbles go after 4 s, a
+// game face after its animation (2.8 s) and 2 s of fading.
+TEST_F(TablePopupsTest, ChatBubblesArePerSeat) {
+    enterTable();
+    push({chatFrame(1, "你好"), chatFrame(2, "早上好")});
+    EXPECT_NE(withText(table(), "你好"), nullptr);
+    EXPECT_NE(withText(table(), "早上好"), nullptr);
+    push({chatFrame(1, "再见")});
+    EXPECT_EQ(withText(table(), "你好"), nullptr) << "replaced by the same seat's line";
+    EXPECT_NE(withText(table(), "早上好"), nullptr) << "another seat's line stays";
+    push({chatFrame(2, "/25")});
+    EXPECT_EQ(withText(table(), "早上好"), nullptr);
+    ASSERT_NE(testsupport::containingText(table(), "game_face_fennu"), nullptr);
+    push({chatFrame(1, "/3")});
+    EXPECT_EQ(withText(table(), "再见"), nullptr);
+    EXPECT_NE(withText(table(), "两个黄鹂鸣翠柳，土豪我们做朋友!"), nullptr);
+    EXPECT_NE(testsupport::containingText(table(), "game_face_fennu"), nullptr) << "seat 1's phrase leaves seat 2's face";
+    harness.advanceSeconds(4.2);
+    EXPECT_EQ(withText(table(), "两个黄鹂鸣翠柳，土豪我们做朋友!"), nullptr);
+    EXPECT_NE(testsupport::containingText(table(), "game_face_fennu"), nullptr);
+    harness.advanceSeconds(1);
+    EXPECT_EQ(testsupport::containingText(table(), "game_face_fennu"), nullptr);
+}
+
+// Without an own seat a typed line is not sent and adds nothing.
+TEST_F(TablePopupsTest, NoChatLineWithoutAnOwnSeat) {
+    enterTable();
+    ChatPop::getChatQueue().clear();
+    ChatPop* panel = openChat();
+    ASSERT_NE(panel, nullptr);
+    playerInfo* self = own();
+    game()->ownPlayer = nullptr;
+    ClientHarness::type(panel->inputField(), "hello");
+    harness.advanceFrames(3);
+    game()->ownPlayer = self;
+    EXPECT_TRUE(server.framesWithSub(409).empty());
+    EXPECT_TRUE(ChatPop::getChatQueue().empty());
+    EXPECT_TRUE(ChatPop::isempty());
 }
 
 TEST(ChatHistory, KeepsTheNewestTwenty) {
