@@ -797,7 +797,7 @@ TEST_F(HelloSceneTest, ATableSnapshotOpensTheTable) {
     S_PDK_USER_INFO* player = snapshot.add_user_info();
     player->set_user_id(4711);
     player->set_sex(1);
-    player->set_user_name("me");
+    player->set_user_name("小明");
     player->set_image_id("1");
     player->set_coins(5000);
     player->set_goldingot(0);

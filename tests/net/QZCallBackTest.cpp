@@ -321,7 +321,7 @@ TEST_F(QZCallBackTest, SnapshotPreparesTheGameStateWithinItsBounds) {
         auto* user = snapshot.add_user_info();
         user->set_user_id(100 + seat);
         user->set_view_id(static_cast<unsigned>(seat));
-        user->set_user_name("p");
+        user->set_user_name("小明");
         user->set_room_id(ROOM_PLAYGROUND_3);
     }
     snapshot.set_wait_time(12);
@@ -368,7 +368,7 @@ TEST_F(QZCallBackTest, ASnapshotSeatsAtMostThreePlayersOnSeatsZeroToTwo) {
             auto* user = snapshot.add_user_info();
             user->set_user_id(100 + seat);
             user->set_view_id(seat);
-            user->set_user_name("p");
+            user->set_user_name("小明");
             user->set_room_id(ROOM_MIDDLE);
         }
         gameData::end();

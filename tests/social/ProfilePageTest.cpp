@@ -27,7 +27,7 @@ protected:
         info->mutable_base_info()->set_age(30);
         info->mutable_base_info()->set_tel("13800");
         info->mutable_base_info()->set_addr("somewhere");
-        info->set_user_name("nick");
+        info->set_user_name("小明");
         info->set_note("hello");
         info->set_vip_end_time("2025-06-05 10:00:00");
         info->set_win(3);
@@ -146,7 +146,7 @@ TEST_F(ProfilePage, VipLineAndWinRate) {
 }
 
 TEST_F(ProfilePage, EditSendsKindTwoAndShowsTheNewProfile) {
-    std::snprintf(record().user_name, sizeof record().user_name, "nick");
+    std::snprintf(record().user_name, sizeof record().user_name, "小明");
     ASSERT_NE(openProfile(sample()), nullptr);
     NetChangeInfo* form = openForm();
     ASSERT_NE(form, nullptr);
@@ -158,7 +158,7 @@ TEST_F(ProfilePage, EditSendsKindTwoAndShowsTheNewProfile) {
     ASSERT_TRUE(request);
     EXPECT_EQ(server.framesWithSub(807).back().kind, '2');
     EXPECT_EQ(server.framesWithSub(807).back().main, 100);
-    EXPECT_EQ(request->user_name(), "nick");
+    EXPECT_EQ(request->user_name(), "小明");
     EXPECT_EQ(request->note(), "hello");
     EXPECT_EQ(request->base_info().user_id(), 4711u);
     EXPECT_EQ(request->base_info().age(), 30u);
