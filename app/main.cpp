@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "DesktopDriver.h"
+#include "core/MyLog.h"
 
 int main(int argc, char** argv) {
+    installLogCrashHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto options = app::parseOptions(arguments, std::cerr);
     if (!options) {

@@ -46,8 +46,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 // log.txt, kept open for appending, its lines buffered: the buffer goes to the file when it is
-// full, 100 ms after its first line, on flush() (pause, exit, fork) and from a crash signal,
-// so only SIGKILL or a power loss can lose the last 100 ms. A line lands in the file that the
+// full, 100 ms after its first line, on flush() (pause, exit, fork) and, in a process that
+// installed the crash handlers, from a crash signal, so only SIGKILL or a power loss can lose
+// the last 100 ms. A line lands in the file that the
 // writable path named when it was logged. A file removed under the log is noticed within a
 // second (at once on flush()) and made again.
 class LogFile {
@@ -56,7 +57,6 @@ public:
         std::atexit([] { instance().flush(); });
         pthread_atfork([] { instance().beforeFork(); }, [] { instance().mutex_.unlock(); },
                        [] { instance().inForkChild(); });
-        installCrashHandlers();
     }
 
     static LogFile& instance() {
@@ -132,13 +132,19 @@ private:
         }
     }
 
+public:
     void installCrashHandlers() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (crashHandlersInstalled_) return;
+        crashHandlersInstalled_ = true;
         struct sigaction action {};
         action.sa_sigaction = &LogFile::onCrashSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (int signal : kCrashSignals) sigaction(signal, &action, &previousActions_[signal]);
     }
+
+private:
 
     void beforeFork() {
         mutex_.lock();
@@ -234,6 +240,7 @@ private:
     std::atomic<std::size_t> written_{0};
     char buffer_[kBufferBytes];
     struct sigaction previousActions_[NSIG] {};
+    bool crashHandlersInstalled_ = false;
 };
 
 std::string logFilePath() { return engine::FileUtils::getInstance()->getWritablePath() + kFileName; }
@@ -266,5 +273,7 @@ void MyLog(const char* tag, const char* text, int value) {
 }
 
 void flushLog() { LogFile::instance().flush(); }
+
+void installLogCrashHandlers() { LogFile::instance().installCrashHandlers(); }
 
 void deleteLogFile() { LogFile::instance().remove(logFilePath()); }

@@ -103,6 +103,7 @@ TEST_P(MyLogCrashTest, EveryLineLoggedBeforeACrashSignalIsInTheFileInOrder) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        installLogCrashHandlers();
         for (int i = 0; i < 500; ++i) MyLog("child", "line", i);
         if (signal == SIGSEGV) {  // a real fault: a store to a page that allows none
             void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -130,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, MyLogCrashTest, ::testing::Values(SIGSEGV, SIG
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGSEGV ? "SIGSEGV" : "SIGABRT");
                          });
+
+// Inside a Java VM the VM takes SIGSEGV in normal running: logging alone installs nothing.
+TEST_F(MyLogTest, LoggingLeavesTheProcessCrashHandlersAlone) {
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGSEGV, nullptr, &before), 0);
+    MyLog("any", "line", 1);
+    flushLog();
+    struct sigaction after {};
+    ASSERT_EQ(sigaction(SIGSEGV, nullptr, &after), 0);
+    EXPECT_EQ(reinterpret_cast<void*>(after.sa_sigaction), reinterpret_cast<void*>(before.sa_sigaction));
+}
 
 TEST_F(MyLogTest, LinesFromSeveralThreadsStayWhole) {
     constexpr int kThreads = 8;
