@@ -140,6 +140,12 @@ TEST_F(StandAloneTableTest, ChangeTableDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(openStandAlone());
     harness.advanceSeconds(0.2);
     ASSERT_EQ(game()->gameState.load(), g_s_prepare);
+    // The rules help that opened with the ready shields the table: closed by its button.
+    engine::Node* help = table()->getChildByTag(GameRunning::kHelp);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(harness.tap(
+        testsupport::findNode(help, [](engine::Node* node) { return node->describe() == "gameOver/close.png"; })));
+    ASSERT_EQ(table()->getChildByTag(GameRunning::kHelp), nullptr);
     engine::Node* change = tableItem(GameRunning::kPrepareMenu, GameRunning::kChangeTableItem);
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->getPosition(), engine::Vec2(400, 170)) << "the own seat is ready: the item alone, centred";
