@@ -371,17 +371,17 @@ std::vector<LayoutFault> layoutFaults(const Node* root, Rect screen) {
     return faults;
 }
 
-std::vector<std::string> layoutReport() {
+std::vector<std::string> layoutReport(const engine::Node* root) {
     const engine::Director* director = engine::Director::getInstance();
     const Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
     std::vector<std::string> lines;
-    for (const LayoutFault& fault : layoutFaults(director->getRunningScene(), screen))
+    for (const LayoutFault& fault : layoutFaults(root ? root : director->getRunningScene(), screen))
         lines.push_back(fault.describe());
     return lines;
 }
 
-::testing::AssertionResult layoutIsClean() {
-    const std::vector<std::string> lines = layoutReport();
+::testing::AssertionResult layoutIsClean(const engine::Node* root) {
+    const std::vector<std::string> lines = layoutReport(root);
     if (lines.empty()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << lines.size() << " layout faults:";

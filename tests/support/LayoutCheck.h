@@ -40,10 +40,10 @@ struct LayoutFault {
 
 // The faults of the tree under `root` on `screen` (world coordinates), allowed overlaps left out.
 std::vector<LayoutFault> layoutFaults(const engine::Node* root, engine::Rect screen);
-// Those of the running scene on the visible screen, one line each.
-std::vector<std::string> layoutReport();
+// Those of the tree under `root` (the running scene when null) on the visible screen, one line each.
+std::vector<std::string> layoutReport(const engine::Node* root = nullptr);
 // EXPECT_TRUE(layoutIsClean()): fails listing the report.
-::testing::AssertionResult layoutIsClean();
+::testing::AssertionResult layoutIsClean(const engine::Node* root = nullptr);
 
 // "tag 12 text "设置"", "tag -1 image "ui/btn_ok.png"", "the screen".
 std::string describeNode(const engine::Node* node);

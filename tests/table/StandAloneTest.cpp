@@ -11,6 +11,7 @@
 #include "table/CardRules.h"
 #include "table/CountDown.h"
 #include "table/StandAloneDeck.h"
+#include "widgets/Alert.h"
 
 #include <map>
 #include <set>
@@ -129,6 +130,47 @@ TEST_F(StandAloneTableTest, HandsArePlayedOutAgainstTheRobots) {
         EXPECT_EQ(coins, 900);  // what the losers pay the winner gets
         table()->pressButton(GameRunning::kPrepareMenu);
     }
+    EXPECT_EQ(sentToServer(), before);
+}
+
+// "换桌" does nothing in the stand-alone game: no request, no change of table pending, the seats
+// and the saved own seat as they were.
+TEST_F(StandAloneTableTest, ChangeTableDoesNothing) {
+    const std::size_t before = sentToServer();
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    harness.advanceSeconds(0.2);
+    ASSERT_EQ(game()->gameState.load(), g_s_prepare);
+    // The rules help that opened with the ready shields the table: closed by its button.
+    engine::Node* help = table()->getChildByTag(GameRunning::kHelp);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(harness.tap(
+        testsupport::findNode(help, [](engine::Node* node) { return node->describe() == "gameOver/close.png"; })));
+    ASSERT_EQ(table()->getChildByTag(GameRunning::kHelp), nullptr);
+    engine::Node* change = tableItem(GameRunning::kPrepareMenu, GameRunning::kChangeTableItem);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->getPosition(), engine::Vec2(400, 170)) << "the own seat is ready: the item alone, centred";
+    ASSERT_TRUE(harness.tap(change));
+    harness.advanceFrames(3);
+    EXPECT_FALSE(table()->changingTable());
+    EXPECT_EQ(game()->savedOwnPlayer.user_id, 0);
+    EXPECT_EQ(game()->players->count(), 3u);
+    EXPECT_EQ(sentToServer(), before);
+    ASSERT_TRUE(framesUntil(inPlay, 600)) << "the hand goes on";
+}
+
+// Cancelling dialog 4 in the stand-alone game only empties the table: no sit-down request.
+TEST_F(StandAloneTableTest, CancellingDialogFourOnlyEmptiesTheTable) {
+    const std::size_t before = sentToServer();
+    ASSERT_NO_FATAL_FAILURE(openStandAlone());
+    Alert* alert = Alert::createMessage("换一张桌子？", GameRunning::kTrusteeMenu, table(), true);
+    ASSERT_NE(alert, nullptr);
+    table()->addChild(alert);
+    ASSERT_TRUE(harness.tap(testsupport::withText(alert, "取消")));
+    EXPECT_EQ(own(), nullptr);
+    EXPECT_EQ(game()->players->count(), 0u);
+    EXPECT_EQ(game()->gameState.load(), g_s_none);
+    harness.advanceSeconds(0.5);
+    EXPECT_NE(table(), nullptr);
     EXPECT_EQ(sentToServer(), before);
 }
 

@@ -1,10 +1,13 @@
 #include "core/NetDataManagement.h"
 #include "lobby/MainFaceNormal.h"
 #include "net/BSDSocketTest.h"
+#include "support/CaseNames.h"
+#include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/CountDown.h"
 #include "table/GameOverLayer.h"
 #include "table/GameRunning.h"
+#include "widgets/Global.h"
 
 using testsupport::TableFixture;
 
@@ -274,3 +277,54 @@ TEST_F(TableFixture, DialogAnswer42RemovesItsChild) {
     table()->alertCallBack(GameRunning::kNotice);
     EXPECT_EQ(table()->getChildByTag(GameRunning::kNotice), nullptr);
 }
+
+// A trusteeship answer that repeats a seat's flag changes nothing: the own seat under
+// trusteeship keeps one shade, one cancel bar and no buttons; the own seat in its turn keeps its
+// lifted card and its buttons, and neither passes nor plays; another seat keeps its one badge or
+// none.
+struct RepeatedTrusteeship {
+    const char* name;
+    int view;
+    bool on;
+};
+void PrintTo(const RepeatedTrusteeship& c, std::ostream* os) { *os << c.name; }
+class RepeatedTrusteeshipTest : public TableFixture, public ::testing::WithParamInterface<RepeatedTrusteeship> {};
+
+TEST_P(RepeatedTrusteeshipTest, ChangesNothing) {
+    const RepeatedTrusteeship& c = GetParam();
+    enterTable();
+    dealAndStart(cards::hand(kOwnHand), 0);
+    if (c.on) {
+        push({trusteeshipFrame(c.view, true)});
+    } else if (c.view == 0) {
+        harness.tapAt(engine::Vec2(20, 68));  // the 2's uncovered strip
+        ASSERT_EQ(cards::marked(own()->hand), "2");
+    }
+    const auto tagged = [](const engine::Node* node, int tag) {
+        return testsupport::countChildren(node, [tag](const engine::Node* child) { return child->getTag() == tag; });
+    };
+    const auto state = [&] {
+        const playerInfo* seat = seatAt(c.view);
+        engine::Node* lifted = table()->handNode()->getChildByTag(48 - Global::getPokerZOrder(own()->hand.back()));
+        return "flag " + std::to_string(seat->isTrusteeship) + ", shade " +
+               std::to_string(tagged(table(), GameRunning::kTrusteeShade)) + ", bar " +
+               std::to_string(tagged(table(), GameRunning::kTrusteeMenu)) + ", buttons " +
+               std::to_string(tagged(table(), GameRunning::kPlayMenu)) + ", marked \"" + cards::marked(own()->hand) +
+               "\" at " + std::to_string(lifted ? lifted->getPositionY() : -1) + ", badges " +
+               std::to_string(tagged(seatAt(2)->seatNode, 3)) + ", mover " +
+               std::to_string(table()->currentPlayer() ? table()->currentPlayer()->view_id : -1);
+    };
+    const std::string before = state();
+    const std::size_t plays = server.framesWithSub(505).size();
+    push({trusteeshipFrame(c.view, c.on)});
+    harness.advanceSeconds(1.6);  // past the automatic pass's pace and the last play's second
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(server.framesWithSub(505).size(), plays);
+    EXPECT_TRUE(server.framesWithSub(508).empty());
+}
+INSTANTIATE_TEST_SUITE_P(Answers, RepeatedTrusteeshipTest,
+                         ::testing::Values(RepeatedTrusteeship{"own seat on", 0, true},
+                                           RepeatedTrusteeship{"own seat off in its turn", 0, false},
+                                           RepeatedTrusteeship{"another seat on", 2, true},
+                                           RepeatedTrusteeship{"another seat off", 2, false}),
+                         testsupport::PrintedName());

@@ -20,6 +20,37 @@ std::vector<engine::Node*> spritesOf(engine::Node* node, const PokerList& cards)
     return sprites;
 }
 
+// A card sprite's rectangle in its parent (centred anchor, no rotation).
+engine::Rect cardBox(const engine::Node* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const float w = size.width * sprite->getScaleX();
+    const float h = size.height * sprite->getScaleY();
+    return engine::Rect(sprite->getPositionX() - w / 2, sprite->getPositionY() - h / 2, w, h);
+}
+
+// The cards of `sprites`, children of one node, whose rank corner (the top `cornerHeight` of the
+// `strip` wide band at the card's left edge) lies under a card drawn after it, one line each.
+std::vector<std::string> coveredCorners(const engine::Node* node, const std::vector<engine::Node*>& sprites, float strip,
+                                        float cornerHeight) {
+    // Draw order: by z-order, then by insertion.
+    std::vector<engine::Node*> drawn(node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) { return a->getZOrder() < b->getZOrder(); });
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const engine::Rect box = cardBox(sprites[i]);
+        const engine::Rect corner(box.getMinX(), box.getMaxY() - cornerHeight, strip, cornerHeight);
+        for (auto later = std::next(std::find(drawn.begin(), drawn.end(), sprites[i])); later != drawn.end(); ++later) {
+            const engine::Rect other = cardBox(*later);
+            if (other.getMinX() < corner.getMaxX() - 1 && other.getMaxX() > corner.getMinX() + 1 &&
+                other.getMinY() < corner.getMaxY() - 1 && other.getMaxY() > corner.getMinY() + 1) {
+                faults.push_back("card " + std::to_string(i) + ": corner at x " + std::to_string(corner.getMinX()) +
+                                 " under the card at x " + std::to_string(other.getMinX()));
+            }
+        }
+    }
+    return faults;
+}
+
 std::size_t childrenTagged(const engine::Node* node, int tag) {
     return testsupport::countChildren(node, [tag](const engine::Node* child) { return child->getTag() == tag; });
 }
@@ -45,31 +76,12 @@ TEST_F(TableLayoutTest, EveryOwnCardShowsItsCornerAndATapThereMarksIt) {
     engine::Node* hand = table()->handNode();
     const std::vector<engine::Node*> sprites = spritesOf(hand, own()->hand);
     ASSERT_EQ(hand->getChildrenCount(), 16u);
-    // Draw order: by z-order, then by insertion.
-    std::vector<engine::Node*> drawn(hand->getChildren().begin(), hand->getChildren().end());
-    std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) { return a->getZOrder() < b->getZOrder(); });
-    const auto boxOf = [hand](engine::Node* sprite) {
-        const engine::Size size = sprite->getContentSize();
-        const engine::Vec2 centre = sprite->getPosition() + hand->getPosition();
-        return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
-    };
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_NE(sprites[i], nullptr);
-        const engine::Rect box = boxOf(sprites[i]);
-        const engine::Rect corner(box.getMinX(), box.getMaxY() - 30, static_cast<float>(table()->spacing()), 30);
-        const auto self = std::find(drawn.begin(), drawn.end(), sprites[i]);
-        for (auto later = std::next(self); later != drawn.end(); ++later) {
-            const engine::Rect other = boxOf(*later);
-            const bool covers = other.getMinX() < corner.getMaxX() - 1 && other.getMaxX() > corner.getMinX() + 1 &&
-                                other.getMinY() < corner.getMaxY() - 1 && other.getMaxY() > corner.getMinY() + 1;
-            EXPECT_FALSE(covers) << "corner at x " << corner.getMinX() << " under the card at x " << other.getMinX();
-        }
-    }
+    for (engine::Node* sprite : sprites) ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(coveredCorners(hand, sprites, static_cast<float>(table()->spacing()), 30), std::vector<std::string>());
     EXPECT_TRUE(testsupport::layoutIsClean());
     for (const std::size_t i : {std::size_t{15}, std::size_t{7}, std::size_t{1}}) {
-        const engine::Rect box = boxOf(sprites[i]);
-        harness.tapAt(engine::Vec2(box.getMinX() + 10, box.getMaxY() - 10));
+        const engine::Rect box = cardBox(sprites[i]);
+        harness.tapAt(hand->getPosition() + engine::Vec2(box.getMinX() + 10, box.getMaxY() - 10));
     }
     EXPECT_EQ(cards::marked(own()->hand), "4 8 2");
 }
@@ -107,6 +119,35 @@ TEST_P(FrameLayoutTest, SeatsAndHandFollowTheVisibleOrigin) {
         // The highest card on the left.
         EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), static_cast<float>((15 - i) * c.spacing)) << "card " << i;
     }
+}
+// The toolbar handle (tag 9) slides the toolbar out above the visible top in 0.5 s and back; a
+// press while it moves out sends it on out.
+TEST_P(FrameLayoutTest, TheToolbarHandleSlidesTheToolbarOutAndBack) {
+    const FrameCase& c = GetParam();
+    engine::Director::getInstance()->setFrameSize(c.width, c.height);
+    enterTable();
+    engine::Node* toolbar =
+        testsupport::findNode(table(), [](engine::Node* node) { return node->describe() == "gameRunning/toolsbar.png"; });
+    ASSERT_NE(toolbar, nullptr);
+    const float visibleTop = 480 - c.origin.y;
+    const auto top = [toolbar] { return toolbar->getPositionY() + toolbar->getContentSize().height * (1 - toolbar->getAnchorPoint().y); };
+    const auto bottom = [toolbar] { return toolbar->getPositionY() - toolbar->getContentSize().height * toolbar->getAnchorPoint().y; };
+    EXPECT_NEAR(top(), visibleTop, 0.01) << "shown under the visible top";
+    EXPECT_FLOAT_EQ(toolbar->getPositionX(), 400);
+
+    table()->pressButton(9);
+    harness.advanceSeconds(0.25);
+    EXPECT_GT(bottom(), visibleTop - 60);
+    EXPECT_LT(bottom(), visibleTop);
+    table()->pressButton(9);  // still on its way out
+    harness.advanceSeconds(0.6);
+    EXPECT_NEAR(bottom(), visibleTop, 0.01) << "wholly above the visible top";
+    EXPECT_FLOAT_EQ(toolbar->getPositionX(), 400);
+
+    table()->pressButton(9);
+    harness.advanceSeconds(0.6);
+    EXPECT_NEAR(top(), visibleTop, 0.01) << "shown again";
+    EXPECT_NEAR(bottom(), visibleTop - 60, 0.01);
 }
 INSTANTIATE_TEST_SUITE_P(Frames, FrameLayoutTest,
                          ::testing::Values(FrameCase{800, 480, {0, 0}, 46, 60}, FrameCase{854, 480, {0, 15.18f}, 46, 60},
@@ -209,6 +250,50 @@ INSTANTIATE_TEST_SUITE_P(Plays, TriplePlayTest,
                                            TriplePlay{"3 4 9 9 9", {100, 75, 0, 0, 0}, {0, 0, 20, 0, -20}},
                                            TriplePlay{"9 9 9", {0, 0, 0}, {20, 0, -20}}),
                          testsupport::PrintedName());
+
+// At the end of a hand each seat's cards left lie face up at its seat from the highest card
+// down, 20 apart: another seat's in rows of eight, the second row below the first; the own
+// seat's in one row centred on the desk. Every rank corner shows.
+TEST_F(TableLayoutTest, TheCardsLeftLieFaceUpAtEachSeat) {
+    enterTable();
+    dealAndStart(cards::hand(kOwnHand), 1);
+    struct SeatCards {
+        int userId;
+        const char* cards;
+        engine::Vec2 node;
+        std::vector<engine::Vec2> places;  // in hand order, the lowest card first
+    };
+    const float row2 = 30 - 0.6f * 135;
+    const SeatCards seats[] = {
+        {kRight, "3 4 5 6 7 8 9 10 J Q K A", {490, 330},
+         {{60, row2}, {40, row2}, {20, row2}, {0, row2}, {140, 0}, {120, 0}, {100, 0}, {80, 0}, {60, 0}, {40, 0}, {20, 0}, {0, 0}}},
+        {kLeft, "5 9 9 K 2", {150, 330}, {{80, 0}, {60, 0}, {40, 0}, {20, 0}, {0, 0}}},
+        {login.userId, "4 8 A", {380, 180}, {{40, 0}, {20, 0}, {0, 0}}},
+    };
+    std::vector<ResultRow> rows;
+    for (const SeatCards& seat : seats) {
+        const PokerList left = cards::hand(seat.cards);
+        rows.push_back({seat.userId, 2400, -100, static_cast<unsigned>(left.size()), 0, left});
+    }
+    push({resultFrame({rows[0], rows[1], rows[2]})});
+    ASSERT_EQ(game()->gameState.load(), g_s_over);
+    for (const SeatCards& seat : seats) {
+        SCOPED_TRACE(seat.cards);
+        const playerInfo* player = seat.userId == login.userId ? own() : seatAt(seat.userId == kRight ? 1 : 2);
+        engine::Node* played = table()->playedNode(player);
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->getPosition(), seat.node);
+        const std::vector<engine::Node*> sprites = spritesOf(played, cards::hand(seat.cards));
+        ASSERT_EQ(played->getChildrenCount(), seat.places.size());
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            ASSERT_NE(sprites[i], nullptr) << "card " << i;
+            EXPECT_EQ(sprites[i]->getPosition(), seat.places[i]) << "card " << i;
+            EXPECT_FLOAT_EQ(sprites[i]->getScale(), 0.6f);
+        }
+        EXPECT_EQ(coveredCorners(played, sprites, 20, 18), std::vector<std::string>());
+    }
+    EXPECT_TRUE(testsupport::layoutIsClean());
+}
 
 // The doubling buttons and clocks are built once per deal.
 TEST_F(TableLayoutTest, TheDoublingButtonsAndClocksAppearOnce) {

@@ -5,11 +5,17 @@
 #include "lobby/MainFaceNormal.h"
 #include "lobby/NetSetSound.h"
 #include "net/BSDSocketTest.h"
+#include "platform/Analytics.h"
+#include "support/CaseNames.h"
+#include "support/LayoutCheck.h"
 #include "support/NodeSearch.h"
 #include "support/TableFixture.h"
 #include "table/ExitLevel.h"
 #include "table/GameOverLayer.h"
 #include "widgets/Alert.h"
+
+#include <chrono>
+#include <thread>
 
 using testsupport::ClientHarness;
 using testsupport::FakeGameServer;
@@ -180,4 +186,161 @@ TEST_F(TableLeavingTest, PlayAgainInRangeSendsTheReadyRequest) {
     EXPECT_EQ(table()->resultPanel(), nullptr);
     EXPECT_TRUE(server.framesWithSub(520).empty());
     EXPECT_EQ(game()->gameState.load(), g_s_prepare);
+}
+
+// The change-table notice (522): another seat's view removes that seat alone; the own view, or
+// no own seat at all, asks for a seat again and empties the table, which the new seating fills.
+struct ChangedTableCase {
+    const char* name;
+    bool ownSeated;
+    int view;
+    bool sitsDown;
+};
+void PrintTo(const ChangedTableCase& c, std::ostream* os) { *os << c.name; }
+class ChangedTableTest : public TableLeavingTest, public ::testing::WithParamInterface<ChangedTableCase> {};
+
+TEST_P(ChangedTableTest, RemovesTheSeatOrSitsDownAgain) {
+    const ChangedTableCase& c = GetParam();
+    enterTable();
+    if (c.ownSeated) {
+        push({readyAnswer(2)});
+        ASSERT_NE(table()->getChildByTag(GameRunning::kReadyMark + 2), nullptr);
+    } else {
+        push({viewFrame<Ans_S_PDK_HOME_USERUP>(523, 0)});
+        ASSERT_EQ(own(), nullptr);
+    }
+    auto& headImages = NetDataManagement::shareDateMange()->seatHeadImage;
+    for (auto& image : headImages) image.length = 812;
+    const engine::RefPtr<engine::Node> leftPanel(c.ownSeated ? seatAt(2)->seatNode : nullptr);
+    const std::size_t sitDowns = server.framesWithSub(519).size();
+    push({viewFrame<Ans_S_PDK_HOME_CHANGETABLE>(522, c.view)});
+    if (!c.sitsDown) {
+        EXPECT_EQ(seatAt(2), nullptr);
+        EXPECT_EQ(leftPanel->getParent(), nullptr);
+        EXPECT_EQ(table()->getChildByTag(GameRunning::kReadyMark + 2), nullptr);
+        EXPECT_EQ(game()->players->count(), 2u);
+        EXPECT_EQ(headImages[0].length, 812);
+        EXPECT_EQ(headImages[1].length, 812);
+        EXPECT_EQ(headImages[2].length, 0);
+        harness.advanceSeconds(0.3);
+        EXPECT_EQ(server.framesWithSub(519).size(), sitDowns);
+        EXPECT_EQ(own()->seatNode->getPosition(), engine::Vec2(60, 210));
+        return;
+    }
+    for (const auto& image : headImages) EXPECT_EQ(image.length, 0);
+    auto sitDown = sent<Req_S_PDK_HOME_USERDOWN>(519, sitDowns + 1);
+    ASSERT_TRUE(sitDown);
+    EXPECT_EQ(sitDown->room_id(), kRoom);
+    ASSERT_TRUE(framesUntil([] { return own() != nullptr && gameData::sharedGameData()->players->count() == 3; }))
+        << harness.dump();
+    harness.advanceFrames(2);
+    EXPECT_EQ(game()->gameState.load(), g_s_prepare);
+    EXPECT_EQ(own()->seatNode->getPosition(), engine::Vec2(60, 210));
+    EXPECT_EQ(seatAt(1)->seatNode->getPosition(), engine::Vec2(740, 380));
+    EXPECT_EQ(seatAt(2)->seatNode->getPosition(), engine::Vec2(60, 380));
+}
+INSTANTIATE_TEST_SUITE_P(Notices, ChangedTableTest,
+                         ::testing::Values(ChangedTableCase{"another seat", true, 2, false},
+                                           ChangedTableCase{"the own seat", true, 0, true},
+                                           ChangedTableCase{"no own seat", false, 1, true}),
+                         testsupport::PrintedName());
+
+// The server stands an idle seat up (524): a result 0 stores the own coins and opens the room
+// page with the idle alert, drawn on the screen; another result leaves the table as it is.
+class IdleStandUpTest : public TableLeavingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdleStandUpTest, OpensTheRoomPageOnlyForResultZero) {
+    const int result = GetParam();
+    enterTable();
+    own()->coins = 2876543;
+    auto& headImages = NetDataManagement::shareDateMange()->seatHeadImage;
+    headImages[1].length = 812;
+    push({cmdResult(524, result)});
+    if (result != 0) {
+        harness.advanceSeconds(0.5);
+        EXPECT_NE(table(), nullptr);
+        EXPECT_EQ(game()->players->count(), 3u);
+        EXPECT_EQ(headImages[1].length, 812);
+        EXPECT_NE(ownLoginInfo().coin, 2876543);
+        return;
+    }
+    EXPECT_EQ(ownLoginInfo().coin, 2876543);
+    EXPECT_EQ(headImages[1].length, 0);
+    ASSERT_TRUE(framesUntil([this] { return sceneLayerOf<MainFaceNormal>() != nullptr; })) << harness.dump();
+    harness.advanceSeconds(0.5);
+    auto* rooms = sceneLayerOf<MainFaceNormal>();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_EQ(alertText(rooms), "您长时间没有开始,系统已请您离开,点确定继续游戏");
+    const std::vector<Alert*> alerts = ClientHarness::alertsOn(rooms);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(testsupport::layoutIsClean(alerts.front()));
+    EXPECT_FALSE(BSDSocketTest::tableOnStage.load());
+    EXPECT_EQ(game()->players->count(), 0u);
+    EXPECT_TRUE(server.framesWithSub(520).empty()) << "the server stood the seat up itself";
+}
+INSTANTIATE_TEST_SUITE_P(Results, IdleStandUpTest, ::testing::Values(0, 1));
+
+// "Leave the room and quit" (dialog 1): the exit request only for a room from 1 to 110, then
+// the analytics session ends and the main loop with it.
+struct QuitCase {
+    int room;
+    bool sendsExit;
+};
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << "room " << c.room; }
+class QuitDialogTest : public TableLeavingTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitDialogTest, SendsTheExitRequestForARoomThenQuits) {
+    const QuitCase& c = GetParam();
+    enterTable();
+    own()->room_id = c.room;
+    Alert* alert = Alert::createMessage("离开房间并退出游戏？", 1, table());
+    ASSERT_NE(alert, nullptr);
+    table()->addChild(alert);
+    ASSERT_TRUE(harness.tap(testsupport::withText(alert, "确定")));
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+    EXPECT_EQ(platform::Analytics::recordsOf(platform::Analytics::Kind::End).size(), 1u);
+    if (!c.sendsExit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(server.framesWithSub(521).empty());
+        return;
+    }
+    auto exit = sent<Req_S_PDK_HOME_USEREXIT>(521);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->room_id(), c.room);
+    EXPECT_EQ(exit->table_id(), static_cast<unsigned>(kTable));
+    EXPECT_EQ(exit->view_id(), 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitDialogTest,
+                         ::testing::Values(QuitCase{0, false}, QuitCase{1, true}, QuitCase{2, true}, QuitCase{110, true},
+                                           QuitCase{111, false}),
+                         testsupport::PrintedName());
+
+// Dialog 4: sure stands up; cancel sits down again in the game's room and empties the table,
+// which the new seating fills.
+TEST_F(TableLeavingTest, DialogFourStandsUpOrSitsDownAgain) {
+    enterTable();
+    const auto ask = [this] {
+        Alert* alert = Alert::createMessage("换一张桌子？", GameRunning::kTrusteeMenu, table(), true);
+        table()->addChild(alert);
+        return alert;
+    };
+    ASSERT_TRUE(harness.tap(testsupport::withText(ask(), "确定")));
+    auto standUp = sent<Req_S_PDK_HOME_USERUP>(520);
+    ASSERT_TRUE(standUp);
+    EXPECT_EQ(standUp->user_id(), static_cast<unsigned>(login.userId));
+
+    engine::Node* ownPanel = own()->seatNode;
+    const std::size_t sitDowns = server.framesWithSub(519).size();
+    ASSERT_TRUE(harness.tap(testsupport::withText(ask(), "取消")));
+    EXPECT_EQ(own(), nullptr) << "the table was emptied";
+    EXPECT_EQ(game()->gameState.load(), g_s_none);
+    auto sitDown = sent<Req_S_PDK_HOME_USERDOWN>(519, sitDowns + 1);
+    ASSERT_TRUE(sitDown);
+    EXPECT_EQ(sitDown->room_id(), kRoom);
+    ASSERT_TRUE(framesUntil([] { return own() != nullptr && gameData::sharedGameData()->players->count() == 3; }))
+        << harness.dump();
+    EXPECT_EQ(own()->seatNode, ownPanel) << "the own panel is reused";
+    EXPECT_EQ(own()->seatNode->getPosition(), engine::Vec2(60, 210));
+    EXPECT_EQ(game()->gameState.load(), g_s_prepare);
+    EXPECT_EQ(server.framesWithSub(520).size(), 1u);
 }
