@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -10,7 +12,8 @@
 namespace fuzzsupport {
 
 // What every target sets up once: a writable directory of its own (in memory where the machine
-// has /dev/shm, so that the stores' synced writes stay cheap) and a log capture that keeps the
+// has /dev/shm, so that the stores' synced writes stay cheap), which is the temporary directory
+// too, and a log capture that keeps the
 // console quiet. Call endInput() after each input.
 class FuzzEnvironment {
 public:
@@ -21,6 +24,8 @@ public:
         if (!mkdtemp(pattern.data())) std::abort();
         directory_ = pattern + "/";
         engine::FileUtils::getInstance()->setWritablePath(directory_);
+        // The temporary directories of the client harness go there too.
+        setenv("TMPDIR", pattern.c_str(), 1);
     }
 
     ~FuzzEnvironment() {
@@ -31,6 +36,9 @@ public:
     FuzzEnvironment& operator=(const FuzzEnvironment&) = delete;
 
     const std::string& directory() const { return directory_; }
+    // The log lines of the input so far.
+    std::vector<std::string> lines() const { return capture_.lines(); }
+    bool logged(std::string_view fragment) const { return capture_.contains(fragment); }
 
     // Forgets the log lines of the input and the client log file.
     void endInput() {

@@ -164,6 +164,49 @@ protected:
         return FakeGameServer::messageFrame(506, 103, result);
     }
 
+    // A hand in progress as the server's snapshot gives it: the own seat 0 and the two others,
+    // `mover` to play, the own cards, the desk's cards played by `deskView`.
+    struct SnapshotHand {
+        int state = g_s_play;
+        int mover = 0;  // the seat to move
+        PokerList own;
+        PokerList desk;
+        int deskView = 2;
+        unsigned doubleCoin = 1;
+        unsigned waitTime = 10;
+        std::vector<unsigned> left = std::vector<unsigned>(18, 0);
+    };
+    static S_PDK_VIEWUSERINFOFORBREAK snapshotOf(const SnapshotHand& hand, int ownUserId) {
+        S_PDK_VIEWUSERINFOFORBREAK snapshot;
+        snapshot.mutable_loginin_info();
+        snapshot.set_user_count(3);
+        const int users[] = {ownUserId, kRight, kLeft};
+        for (int view = 0; view < 3; ++view) {
+            S_PDK_USER_INFO info = seat(users[view], view);
+            info.set_state(view == hand.mover ? p_s_play : p_s_wait);
+            info.set_pokernum(view == 0 ? static_cast<unsigned>(hand.own.size()) : 10);
+            *snapshot.add_user_info() = info;
+        }
+        snapshot.set_wait_time(hand.waitTime);
+        snapshot.set_card_time(20);
+        snapshot.set_frist_card_time(25);
+        snapshot.set_cardnum(static_cast<unsigned>(hand.own.size()));
+        for (const _Poker& card : hand.own) snapshot.add_cbcarddata(card.toCBData());
+        snapshot.set_deskcardnum(static_cast<unsigned>(hand.desk.size()));
+        for (const _Poker& card : hand.desk) snapshot.add_deskcbcarddata(card.toCBData());
+        snapshot.set_play_view_id(static_cast<unsigned>(hand.deskView));
+        snapshot.set_state(static_cast<e_game_State>(hand.state));
+        snapshot.set_count_down(40);
+        snapshot.set_round(6);
+        for (unsigned left : hand.left) snapshot.add_leftcarddata(left);
+        snapshot.set_double_coin(hand.doubleCoin);
+        snapshot.set_max_double(0);
+        return snapshot;
+    }
+    static std::string snapshotFrame(const SnapshotHand& hand, int ownUserId) {
+        return FakeGameServer::frame(512, 102, snapshotOf(hand, ownUserId).SerializePartialAsString());
+    }
+
     static std::string trusteeshipFrame(int view, bool on) {
         Ans_S_PDK_TRUSTEESHIP answer;
         answer.set_view_id(static_cast<unsigned>(view));

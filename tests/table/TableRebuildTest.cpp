@@ -14,48 +14,9 @@ using testsupport::TableFixture;
 // snapshot opens a new table, a snapshot after a reconnection rebuilds the running one.
 class TableRebuildTest : public TableFixture {
 protected:
-    struct Hand {
-        int state = g_s_play;
-        int mover = 0;  // the seat to move
-        PokerList own;
-        PokerList desk;
-        int deskView = 2;
-        unsigned doubleCoin = 1;
-        unsigned waitTime = 10;
-        std::vector<unsigned> left = std::vector<unsigned>(18, 0);
-    };
+    using Hand = SnapshotHand;
 
-    S_PDK_VIEWUSERINFOFORBREAK snapshotOf(const Hand& hand) const {
-        S_PDK_VIEWUSERINFOFORBREAK snapshot;
-        snapshot.mutable_loginin_info();
-        snapshot.set_user_count(3);
-        const int users[] = {login.userId, kRight, kLeft};
-        for (int view = 0; view < 3; ++view) {
-            S_PDK_USER_INFO info = seat(users[view], view);
-            info.set_state(view == hand.mover ? p_s_play : p_s_wait);
-            info.set_pokernum(view == 0 ? static_cast<unsigned>(hand.own.size()) : 10);
-            *snapshot.add_user_info() = info;
-        }
-        snapshot.set_wait_time(hand.waitTime);
-        snapshot.set_card_time(20);
-        snapshot.set_frist_card_time(25);
-        snapshot.set_cardnum(static_cast<unsigned>(hand.own.size()));
-        for (const _Poker& card : hand.own) snapshot.add_cbcarddata(card.toCBData());
-        snapshot.set_deskcardnum(static_cast<unsigned>(hand.desk.size()));
-        for (const _Poker& card : hand.desk) snapshot.add_deskcbcarddata(card.toCBData());
-        snapshot.set_play_view_id(static_cast<unsigned>(hand.deskView));
-        snapshot.set_state(static_cast<e_game_State>(hand.state));
-        snapshot.set_count_down(40);
-        snapshot.set_round(6);
-        for (unsigned left : hand.left) snapshot.add_leftcarddata(left);
-        snapshot.set_double_coin(hand.doubleCoin);
-        snapshot.set_max_double(0);
-        return snapshot;
-    }
-
-    std::string snapshotFrame(const Hand& hand) const {
-        return FakeGameServer::frame(512, 102, snapshotOf(hand).SerializePartialAsString());
-    }
+    std::string snapshotFrame(const Hand& hand) const { return TableFixture::snapshotFrame(hand, login.userId); }
 
     // The loading scene's seating request answered by the snapshot.
     void openFromSnapshot(const Hand& hand) {
