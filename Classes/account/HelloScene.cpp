@@ -451,7 +451,7 @@ void HelloScene::startConnect(float) {
     // The worker holds the layer until its step is handed over; the step runs only while the
     // layer is still on stage.
     retain();
-    SessionWorkers::start([this] {
+    const bool started = SessionWorkers::start([this] {
         BSDSocketTest::isContent = true;
         BSDSocketTest::GetSocketInstance();
         engine::Director::getInstance()->postToMainThread(this, [this] {
@@ -459,6 +459,7 @@ void HelloScene::startConnect(float) {
         });
         release();
     });
+    if (!started) release();
 }
 
 void HelloScene::fastLoginCallBack() {

@@ -75,6 +75,8 @@ BSDSocketTest::Ptr BSDSocketTest::openFreshConnection() {
 
 BSDSocketTest::Ptr BSDSocketTest::createLocked(std::unique_lock<std::mutex>& lock) {
     if (sessionDown.load() && !isContent.load()) return nullptr;
+    // Stopped: a send from what goes down after the stop (a screen's exit) connects nothing.
+    if (SessionWorkers::closed()) return nullptr;
     auto connection = std::make_shared<BSDSocketTest>();
     test_socket = connection;
     MyLog("init socket ", "", 10);
@@ -164,12 +166,13 @@ void BSDSocketTest::EndThread() {
 
 bool BSDSocketTest::stopSession(std::chrono::milliseconds timeout) {
     constexpr std::chrono::milliseconds kSlice{50};
+    SessionWorkers::close();
     isContent = false;
     sessionDown = false;
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
     QZCallBack::end();
-    // A connect under way may still start a receive thread: stop again while waiting.
+    // A connect under way may still leave a connection: stop again while waiting.
     for (auto waited = std::chrono::milliseconds(0);; waited += kSlice) {
         EndThread();
         closeCurrentSocket();

@@ -34,8 +34,8 @@ public:
     BSDSocketTest() = default;
 
     // The accessor. Returns the current connection; when there is none, creates one, connects it
-    // (only while isContent is set) and starts its receive thread. Null while the session is down
-    // and isContent is clear, and after the third failed
+    // (only while isContent is set) and starts its receive thread. Null after the session's stop,
+    // while the session is down and isContent is clear, and after the third failed
     // connect in a row outside a hand in progress (the connection-lost alert is handed to the
     // main thread then). During a hand in progress a failed connect returns the unconnected
     // object without a receive thread.
@@ -73,7 +73,8 @@ public:
     // current read and reports nothing.
     static void EndThread();
 
-    // Shutdown, before the shared game state is freed: forbids connecting, stops the heartbeat
+    // Shutdown, before the shared game state and the engine are freed: closes the session
+    // workers (no worker starts and no connection is made from then on), stops the heartbeat
     // threads, the reconnection loop and the receive loop, shuts the current connection's socket
     // down so that its read returns, and waits at most `timeout` until every session worker has
     // ended. False when some worker was still running then.

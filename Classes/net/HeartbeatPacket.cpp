@@ -56,10 +56,7 @@ void HeartbeatPacket::startHeartbeatPacket() {
         std::lock_guard lock(runMutex);
         iswhile = true;
         errorCount = 0;
-        if (!senderAlive) {
-            senderAlive = true;
-            SessionWorkers::start(&HeartbeatPacket::sendLoop);
-        }
+        if (!senderAlive) senderAlive = SessionWorkers::start(&HeartbeatPacket::sendLoop);
     }
     startRecvHeartbeatPacket();
 }
@@ -68,10 +65,7 @@ void HeartbeatPacket::startRecvHeartbeatPacket() {
     std::lock_guard lock(runMutex);
     iswhile_recv = true;
     stampReceive();
-    if (!watchdogAlive) {
-        watchdogAlive = true;
-        SessionWorkers::start(&HeartbeatPacket::watchLoop);
-    }
+    if (!watchdogAlive) watchdogAlive = SessionWorkers::start(&HeartbeatPacket::watchLoop);
 }
 
 void HeartbeatPacket::endHeartbeatPacket() {

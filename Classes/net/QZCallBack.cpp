@@ -132,7 +132,7 @@ void QZCallBack::YouXiZhongDiaoXianChongLian(float) {
     isConnectionOK = false;
     // Counted here, on the main thread, so that a second loss reported meanwhile starts nothing.
     reconnectionNum.fetch_add(1);
-    SessionWorkers::start([login] { reconnection(login); });
+    if (!SessionWorkers::start([login] { reconnection(login); })) reconnectionNum.fetch_sub(1);
 }
 
 void QZCallBack::reconnection(const Req_S_LOGIN_CLIENT_LOGININ& login) {

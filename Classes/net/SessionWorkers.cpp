@@ -9,12 +9,16 @@ namespace {
 std::mutex mutex;
 std::condition_variable ended;
 int count = 0;
+bool refusing = false;
 
 }  // namespace
 
-void SessionWorkers::start(std::function<void()> work) {
+bool SessionWorkers::start(std::function<void()> work) {
     {
+        // Counted under the lock the close takes: a worker either counts before the close, and
+        // the stop waits for it, or never starts.
         std::lock_guard lock(mutex);
+        if (refusing) return false;
         ++count;
     }
     std::thread([work = std::move(work)]() mutable {
@@ -24,6 +28,7 @@ void SessionWorkers::start(std::function<void()> work) {
         --count;
         ended.notify_all();
     }).detach();
+    return true;
 }
 
 int SessionWorkers::running() {
@@ -34,4 +39,19 @@ int SessionWorkers::running() {
 bool SessionWorkers::waitAllEnded(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex);
     return ended.wait_for(lock, timeout, [] { return count == 0; });
+}
+
+void SessionWorkers::close() {
+    std::lock_guard lock(mutex);
+    refusing = true;
+}
+
+bool SessionWorkers::closed() {
+    std::lock_guard lock(mutex);
+    return refusing;
+}
+
+void SessionWorkers::reopen() {
+    std::lock_guard lock(mutex);
+    refusing = false;
 }

@@ -200,8 +200,9 @@ ScreenFuzz::ScreenFuzz(unsigned coins) {
 }
 
 ScreenFuzz::~ScreenFuzz() {
-    // The scenes leave first: a screen's exit may still send (and start a receive thread). Then,
-    // while the harness's clock is installed, the workers are woken and ended.
+    // While the harness's clock is installed, the workers are woken and ended; then the scenes
+    // leave (an exit that sends starts no worker) and the process state goes back to a fresh one.
+    testsupport::stopSessionWorkers();
     engine::Director::reset();
     testsupport::resetProcessState();
     if (environment_.logged("Assertion failed")) {

@@ -1,12 +1,16 @@
 #include "lobby/LobbyFixture.h"
 
+#include "application/AppDelegate.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "fruit/FruitMachine.h"
 #include "fruit/Masklayer.h"
+#include "net/BSDSocketTest.h"
+#include "net/SessionWorkers.h"
 #include "social/NetTask.h"
 #include "support/CaseNames.h"
 #include "widgets/Alert.h"
@@ -124,6 +128,18 @@ TEST_F(FruitMachinePage, OpensFromTheLobbyAndTakesTheServersBalance) {
     }));
     harness.advanceSeconds(5.5);
     EXPECT_EQ(coinCounter(), "5000");
+}
+
+TEST_F(FruitMachinePage, ItsQuitSentAtShutdownStartsNoWorkerAfterTheStop) {
+    ASSERT_NE(open(5000), nullptr);
+    // As the host shuts down: the application with its session first, then the engine, whose
+    // scenes leave the stage; the machine's exit sends its quit.
+    AppDelegate::destroyApplication();
+    const std::size_t connections = logCount("init socket");
+    engine::Director::reset();
+    EXPECT_EQ(logCount("init socket"), connections);
+    EXPECT_EQ(SessionWorkers::running(), 0);
+    EXPECT_EQ(BSDSocketTest::currentSocket(), nullptr);
 }
 
 struct BaseCase {

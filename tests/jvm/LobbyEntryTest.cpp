@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
 #include "net/BSDSocketTest.h"
+#include "net/SessionWorkers.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ protected:
         BSDSocketTest::stopSession(std::chrono::seconds(5));
         JavaCallbacks::clearHandlers();
         engine::Director::reset();
+        SessionWorkers::reopen();
     }
     static void steps(int count) {
         for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoopStep();

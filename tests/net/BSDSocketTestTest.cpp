@@ -187,6 +187,40 @@ TEST_F(BSDSocketTestTest, ConcurrentCallersShareOneConnection) {
     EXPECT_FALSE(BSDSocketTest::isContent.load());
 }
 
+// What runs after the stop while the rest of the process goes down (a screen's exit that sends,
+// a connector, a late hand-over) connects nothing and starts no worker that could outlive it.
+TEST_F(BSDSocketTestTest, AfterTheStopNothingConnectsAndNoWorkerStarts) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));
+    ASSERT_TRUE(BSDSocketTest::stopSession(2s));
+    BSDSocketTest::GetSocketInstanceEND();
+    logs.clear();
+
+    EXPECT_EQ(BSDSocketTest::sendMsg(317, 101, nullptr), BSDSocketTest::kNoConnection);
+    BSDSocketTest::isContent = true;
+    EXPECT_EQ(BSDSocketTest::GetSocketInstance(), nullptr);
+    HeartbeatPacket::startHeartbeatPacket();
+    QZCallBack::handOver(QZCallBack::Step::Reconnect);
+    handOverFrames();
+    bool ran = false;
+    EXPECT_FALSE(SessionWorkers::start([&ran] { ran = true; }));
+
+    EXPECT_EQ(SessionWorkers::running(), 0);
+    EXPECT_FALSE(HeartbeatPacket::senderRunning());
+    EXPECT_FALSE(HeartbeatPacket::watchdogRunning());
+    EXPECT_EQ(QZCallBack::reconnectionNum.load(), 0);
+    EXPECT_EQ(BSDSocketTest::currentSocket(), nullptr);
+    EXPECT_FALSE(logs.contains("init socket"));
+    EXPECT_EQ(server.connectionCount(), 1u);
+    EXPECT_FALSE(ran);
+
+    // A refused start leaves nothing marked as running: a new session starts its workers.
+    SessionWorkers::reopen();
+    HeartbeatPacket::startHeartbeatPacket();
+    EXPECT_TRUE(HeartbeatPacket::senderRunning());
+    EXPECT_TRUE(HeartbeatPacket::watchdogRunning());
+}
+
 TEST_F(BSDSocketTestTest, ShutdownStopsEveryWorkerBeforeTheStateGoesAway) {
     ASSERT_TRUE(connect());
     ASSERT_TRUE(server.waitForOpenConnections(1, kPatience));

@@ -70,10 +70,11 @@ protected:
         testsupport::resetProcessState();
     }
 
-    // Stops every session worker and waits until they have ended.
+    // Stops every session worker and waits until they have ended; the test may connect again.
     void stopSession() {
         EXPECT_TRUE(BSDSocketTest::stopSession(kPatience)) << SessionWorkers::running() << " workers still run";
         BSDSocketTest::GetSocketInstanceEND();
+        SessionWorkers::reopen();
     }
 
     void installLinks() {

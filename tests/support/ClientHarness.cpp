@@ -21,6 +21,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Transition.h"
 #include "engine/TreeDump.h"
+#include "net/SessionWorkers.h"
 #include "platform/WorkerClock.h"
 #include "support/NodeSearch.h"
 #include "support/ProcessState.h"
@@ -34,7 +35,10 @@ const std::string& madeDirectory(const TempDirectory& directory) {
     return directory.location();
 }
 
+// The session workers end first, and none starts until the engine is gone: they post to the
+// director, and a scene's exit may send.
 void resetEngineServices() {
+    stopSessionWorkers();
     engine::Director::reset();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
@@ -42,6 +46,7 @@ void resetEngineServices() {
     engine::CredentialStore::resetInstance();
     engine::AudioEngine::resetInstance();
     engine::FileUtils::resetInstance();
+    SessionWorkers::reopen();
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void stopSession() {
+}  // namespace
+
+void stopSessionWorkers() {
+    SessionWorkers::close();
     HeartbeatPacket::endHeartbeatPacket();
     QZCallBack::endReconnection();
     QZCallBack::end();
@@ -65,8 +68,10 @@ void stopSession() {
     EXPECT_TRUE(ended) << SessionWorkers::running() << " session workers still run";
 }
 
+namespace {
+
 void resetSession() {
-    stopSession();
+    stopSessionWorkers();
     TreatyAnalysis::sharedTreatyAnalysisEND();
     TreatyAnalysis::clearQueue();
     BSDSocketTest::connectCount = 0;
@@ -161,6 +166,7 @@ void resetProcessState() {
     resetClientStatics();
     resetDataStore();
     resetEngineState();
+    SessionWorkers::reopen();
 }
 
 }  // namespace testsupport

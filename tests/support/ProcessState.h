@@ -14,4 +14,9 @@ namespace testsupport {
 // left behind.
 void resetProcessState();
 
+// Ends every session worker (woken, waited for) and closes the group (SessionWorkers::reopen,
+// or the next resetProcessState(), opens it): what goes down meanwhile (the scenes' exits, which
+// may send) cannot start a worker that outlives the engine.
+void stopSessionWorkers();
+
 }  // namespace testsupport
