@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (stage == kOwnTurn || stage == kOtherTurn || stage == kReconnection) {
         for (int view : {0, 1, 2}) client.deliver(TableFrames::readyAnswer(view));
         client.deliver(TableFrames::dealFrame(ownHand()));
-        client.harness().advanceSeconds(3);  // the deal animation
+        client.advanceCoarsely(3);  // the deal animation
         client.deliver(TableFrames::handStartFrame(1, stage == kOtherTurn ? 1 : 0));
     }
     if (stage == kReconnection) {

@@ -16,6 +16,7 @@
 #include "engine/Transition.h"
 #include "net/CommandTable.h"
 #include "net/PostLoginFlow.h"
+#include "net/SessionWorkers.h"
 #include "net/TreatyAnalysis.h"
 #include "shop/ShoppingFeelogic.h"
 #include "support/FakeGameServer.h"
@@ -36,8 +37,10 @@ constexpr std::size_t kMaxRawBody = 512;
 // Frames a delivery may wait while the pump holds its messages (a scene change).
 constexpr int kMaxDeliveryFrames = 120;
 constexpr std::size_t kMaxTapCandidates = 64;
+// A frame: long enough that a transition or a hand-over takes a few frames only.
+constexpr double kFrameInterval = 0.1;
 // Seconds of ticks run in frames of this length: the timers fire, few frames are drawn.
-constexpr double kCoarseInterval = 0.25;
+constexpr double kCoarseInterval = 1.0;
 
 // What every screen of a logged-in client receives: the application-wide observer's, the
 // broadcast panel's, the session's central notices and the tournament manager's.
@@ -164,6 +167,12 @@ void logIn(unsigned coins) {
     PostLoginFlow::storeOnlineCounts(lobby);
 }
 
+testsupport::ClientHarness::Options harnessOptions() {
+    testsupport::ClientHarness::Options options;
+    options.imageCaches = testsupport::ImageCaches::Keep;
+    return options;
+}
+
 }  // namespace
 
 void fillMessage(google::protobuf::Message& message, FuzzedDataProvider& data) { fillMessageAt(message, data, 0); }
@@ -190,8 +199,10 @@ std::string fuzzedFrame(FuzzedDataProvider& data, std::span<const std::uint16_t>
     return testsupport::FakeGameServer::frame(sub, static_cast<std::uint16_t>(main), body);
 }
 
-ScreenFuzz::ScreenFuzz(unsigned coins) {
-    engine::Director::getInstance()->setAnimationInterval(1.0 / 30);
+ScreenFuzz::ScreenFuzz(unsigned coins) : harness_(harnessOptions()) {
+    // No connection: a send is refused at once, and no socket or worker thread is made.
+    SessionWorkers::close();
+    engine::Director::getInstance()->setAnimationInterval(kFrameInterval);
     AppDelegate::installSessionLinks();
     ShoppingFeelogic::installPaymentEntry();
     AppDelegate::installLobbyLinks();
@@ -204,7 +215,7 @@ ScreenFuzz::~ScreenFuzz() {
     // leave (an exit that sends starts no worker) and the process state goes back to a fresh one.
     testsupport::stopSessionWorkers();
     engine::Director::reset();
-    testsupport::resetProcessState();
+    testsupport::resetProcessState(testsupport::ImageCaches::Keep);
     if (environment_.logged("Assertion failed")) {
         for (const std::string& line : environment_.lines()) std::fprintf(stderr, "%s\n", line.c_str());
         std::abort();

@@ -35,9 +35,10 @@ M fuzzedMessage(FuzzedDataProvider& data) {
 std::string fuzzedFrame(FuzzedDataProvider& data, std::span<const std::uint16_t> subs);
 
 // A client of a fresh process, logged in, without a connection: frames go straight into the
-// message pump and the engine runs on the virtual clock, so that a screen is reached and fed
-// without waiting. On destruction the process state is reset and an engine assertion logged
-// meanwhile aborts (a finding).
+// message pump, sends are refused (no socket, no worker thread), and the engine runs on the
+// virtual clock in frames of 0.1 s, so that a screen is reached and fed without waiting. Only
+// the image caches outlive an input. On destruction the process state is reset and an engine
+// assertion logged meanwhile aborts (a finding).
 class ScreenFuzz {
 public:
     static constexpr int kMaxSteps = 24;

@@ -37,11 +37,13 @@ const std::string& madeDirectory(const TempDirectory& directory) {
 
 // The session workers end first, and none starts until the engine is gone: they post to the
 // director, and a scene's exit may send.
-void resetEngineServices() {
+void resetEngineServices(ImageCaches caches) {
     stopSessionWorkers();
     engine::Director::reset();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    if (caches == ImageCaches::Drop) {
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+    }
     engine::SettingsStore::resetInstance();
     engine::CredentialStore::resetInstance();
     engine::AudioEngine::resetInstance();
@@ -57,9 +59,10 @@ ClientHarness::ClientHarness(const Options& options)
     : writableDir_(madeDirectory(temporary_)),
       host_(std::make_shared<platform::LocalJavaHost>()),
       clock_(std::make_shared<platform::VirtualClock>()),
-      clockStart_(clock_->now()) {
-    resetProcessState();
-    resetEngineServices();
+      clockStart_(clock_->now()),
+      imageCaches_(options.imageCaches) {
+    resetProcessState(imageCaches_);
+    resetEngineServices(imageCaches_);
     engine::FileUtils::getInstance()->setWritablePath(writableDir_.string());
     if (!options.resourceRoot.empty()) engine::FileUtils::getInstance()->setResourceRoot(options.resourceRoot);
     platform::JavaHost::setCurrent(host_);
@@ -71,7 +74,7 @@ ClientHarness::ClientHarness(const Options& options)
 }
 
 ClientHarness::~ClientHarness() {
-    resetEngineServices();
+    resetEngineServices(imageCaches_);
     JavaCallbacks::clearHandlers();
     platform::Analytics::reset();
     platform::JavaHost::setCurrent(nullptr);

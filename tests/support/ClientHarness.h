@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/LocalJavaHost.h"
 #include "platform/VirtualClock.h"
+#include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 
 class Alert;
@@ -35,6 +36,8 @@ public:
         float frameHeight = 480;
         // Empty: the build's resource roots.
         std::string resourceRoot;
+        // Drop: empty image caches on construction and destruction.
+        ImageCaches imageCaches = ImageCaches::Drop;
     };
 
     ClientHarness();
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<platform::VirtualClock> clock_;
     platform::WorkerClock::TimePoint clockStart_;
     double engineSeconds_ = 0;
+    ImageCaches imageCaches_;
 };
 
 }  // namespace testsupport

@@ -147,11 +147,13 @@ void resetClientStatics() {
 // The engine services the client fills as it runs: sound volumes and its record of calls, image
 // caches, the settings and credential stores (read again from the writable directory), the web
 // client, and the random generators as seeded at start.
-void resetEngineState() {
+void resetEngineState(ImageCaches caches) {
     engine::HttpClient::resetInstance();
     engine::AudioEngine::resetInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    if (caches == ImageCaches::Drop) {
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+    }
     engine::SettingsStore::resetInstance();
     engine::CredentialStore::resetInstance();
     engine::Random::srand(1);
@@ -160,12 +162,12 @@ void resetEngineState() {
 
 }  // namespace
 
-void resetProcessState() {
+void resetProcessState(ImageCaches caches) {
     resetSession();
     AppDelegate::destroyApplication();
     resetClientStatics();
     resetDataStore();
-    resetEngineState();
+    resetEngineState(caches);
     SessionWorkers::reopen();
 }
 

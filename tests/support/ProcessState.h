@@ -11,8 +11,11 @@ namespace testsupport {
 // random generators. It leaves what a ClientHarness installs (director, writable directory,
 // Java host, worker clock), so a fixture may call it with its harness alive. Every fixture
 // calls it first in SetUp (a harness does on construction), so no test sees what another
-// left behind.
-void resetProcessState();
+// left behind. The fuzz targets keep the image caches (ImageCaches::Keep): what they hold
+// comes from the packaged images and atlases, which never change, or from picture files in a
+// writable directory that no later client has.
+enum class ImageCaches { Drop, Keep };
+void resetProcessState(ImageCaches caches = ImageCaches::Drop);
 
 // Ends every session worker (woken, waited for) and closes the group (SessionWorkers::reopen,
 // or the next resetProcessState(), opens it): what goes down meanwhile (the scenes' exits, which
