@@ -57,6 +57,11 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const { return find(delegate) != nullptr; }
 
+bool TouchDispatcher::isSwallowing(const TouchDelegate* delegate) const {
+    const Handler* handler = find(delegate);
+    return handler && handler->targeted && handler->swallows;
+}
+
 void TouchDispatcher::dispatch(Touch* touch, Phase phase) {
     if (!dispatchEvents_) return;
     RefPtr<Touch> hold(touch);

@@ -50,6 +50,8 @@ public:
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
+    // Registered as a targeted receiver that swallows the touches it claims.
+    bool isSwallowing(const TouchDelegate* delegate) const;
 
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
     bool isDispatchEvents() const { return dispatchEvents_; }

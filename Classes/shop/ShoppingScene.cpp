@@ -201,6 +201,7 @@ void ShoppingScene::buildHeader() {
         header->addChild(frame);
         if (PersonImage* head = PersonImage::create()) {
             head->updateImage(info.image_id, info.sex, info.user_id, PersonImage::kNoSeat, false);
+            head->scaleTo(frame->getContentSize().width - 10);  // inside the frame's rim
             head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
             frame->addChild(head);
         }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LayoutCheck.h"
 #include "support/ScreenPicture.h"
 
 #include <algorithm>
@@ -660,6 +661,7 @@ TEST_F(FruitMachinePicture, BeforeASpin) {
     ASSERT_NE(open(125000), nullptr);
     harness.advanceSeconds(5.5);
     EXPECT_GE(testsupport::screenPicture("fruit-machine"), 4u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 }  // namespace

@@ -1,19 +1,38 @@
 // The shop's screens as the player sees them, checked for texts and images that cannot be read.
 #include "ShopPageFixture.h"
 
+#include "lobby/MainFaceNew.h"
 #include "shop/ChargeFirst.h"
+#include "shop/ChargeHuafei.h"
+#include "shop/ChargeLiantong.h"
+#include "shop/ChargeShengda.h"
+#include "shop/ChargeYidong.h"
+#include "shop/ChargeYinlian.h"
+#include "shop/ChargeZhifubao.h"
+#include "shop/QuickBuyLayer.h"
+#include "shop/ShoppingScene.h"
+#include "support/CaseNames.h"
 #include "support/LayoutCheck.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ShopLayout : public shoptest::ShopPageFixture {
-protected:
+struct ShopState;
+
+class ShopLayout : public shoptest::ShopPageFixture, public ::testing::WithParamInterface<ShopState> {
+public:
+    void SetUp() override {
+        ShopPageFixture::SetUp();
+        if (HasFatalFailure()) return;
+        offers(0, false);
+    }
     void offers(unsigned level, bool vip) {
         setLevel(level, vip);
         record().ingot = 20;
@@ -25,33 +44,75 @@ protected:
             record().vip_task_coin[k - 1] = 500 * k;
         }
     }
-    // The faults of one kind on the running scene.
-    static std::vector<std::string> faults(testsupport::LayoutFault::Kind kind) {
-        const engine::Director* director = engine::Director::getInstance();
-        std::vector<std::string> found;
-        for (const testsupport::LayoutFault& fault :
-             testsupport::layoutFaults(director->getRunningScene(), engine::Rect(engine::Vec2(), director->getVisibleSize())))
-            if (fault.kind == kind) found.push_back(fault.describe());
-        return found;
+    void shopTab(int tab) {
+        ASSERT_NE(openShop(0), nullptr);
+        harness.advanceFrames(2);
+        if (tab == NewShopScene::kShopTabTag) return;
+        engine::Node* menu = runningPage()->getChildByTag(NewShopScene::kMenuTag);
+        ASSERT_TRUE(harness.tap(menu ? menu->getChildByTag(tab) : nullptr));
+    }
+    void onOwnScene(engine::Node* layer) {
+        ASSERT_NE(layer, nullptr);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        engine::Director::getInstance()->replaceScene(scene);
+        framesUntil([scene] { return engine::Director::getInstance()->getRunningScene() == scene; }, 10);
+    }
+    void replaceWith(engine::Scene* scene) {
+        engine::Director::getInstance()->replaceScene(scene);
+        framesUntil([scene] { return engine::Director::getInstance()->getRunningScene() == scene; }, 10);
+    }
+    void settle(double seconds) { harness.advanceSeconds(seconds); }
+    void quickBuy() {
+        engine::Node* lobby = sceneLayerOf<MainFaceNew>();
+        ASSERT_NE(lobby, nullptr);
+        if (lobby->getChildByTag(MainFaceNew::kLoginTipsPopupTag)) harness.pressBack();
+        harness.host().setAnswer("IsHasFeeChanel", "");
+        QuickBuyLayer* popup = QuickBuyLayer::create(3, 1, false);
+        ASSERT_NE(popup, nullptr);
+        lobby->addChild(popup, 10, 11);
+        popup->setContent("");
     }
 };
 
-// The VIP offers of a player without VIP: each coin amount ("5W", "20W") lies over its bonus
-// text's blank run, clear of "另赠送", whatever the font makes of the blanks.
-TEST_F(ShopLayout, TheAmountsLieOverTheBlankRunsOfTheBonusTexts) {
-    offers(0, false);
-    ASSERT_NE(openShop(0), nullptr);
-    harness.advanceSeconds(1);
-    ASSERT_NE(harness.findByText("20W"), nullptr);
-    EXPECT_THAT(faults(testsupport::LayoutFault::Kind::TextsOverlap), ::testing::IsEmpty());
-}
+struct ShopState {
+    const char* name;
+    std::function<void(ShopLayout&)> open;
+};
 
-TEST_F(ShopLayout, TheRechargeHub) {
-    ChargeFirst::setEntryType(0);
-    engine::Director::getInstance()->replaceScene(ChargeFirst::scene2());
-    harness.advanceSeconds(ChargeFirst::kBindDelay + 1);
-    ASSERT_NE(sceneLayerOf<ChargeFirst>(), nullptr);
+void PrintTo(const ShopState& state, std::ostream* out) { *out << state.name; }
+
+const ShopState kShopStates[] = {
+    {"the shop's goods", [](ShopLayout& t) { t.shopTab(NewShopScene::kShopTabTag); }},
+    {"the shop's goods for a VIP",
+     [](ShopLayout& t) {
+         t.offers(3, true);
+         t.shopTab(NewShopScene::kShopTabTag);
+     }},
+    {"the shop's pawn tab", [](ShopLayout& t) { t.shopTab(NewShopScene::kPawnTabTag); }},
+    {"the older shop", [](ShopLayout& t) { t.replaceWith(ShoppingScene::scene()); }},
+    {"the recharge hub",
+     [](ShopLayout& t) {
+         ChargeFirst::setEntryType(0);
+         t.replaceWith(ChargeFirst::scene2());
+         t.settle(ChargeFirst::kBindDelay + 1);
+     }},
+    {"the SMS screen", [](ShopLayout& t) { t.replaceWith(ChargeHuafei::scene()); }},
+    {"the quick-buy popup", [](ShopLayout& t) { t.quickBuy(); }},
+    {"the mobile card dialog", [](ShopLayout& t) { t.onOwnScene(ChargeYidong::create()); }},
+    {"the unicom card dialog", [](ShopLayout& t) { t.onOwnScene(ChargeLiantong::create()); }},
+    {"the game card dialog", [](ShopLayout& t) { t.onOwnScene(ChargeShengda::create()); }},
+    {"the unionpay dialog", [](ShopLayout& t) { t.onOwnScene(ChargeYinlian::create()); }},
+    {"the alipay dialog", [](ShopLayout& t) { t.onOwnScene(ChargeZhifubao::create()); }},
+};
+
+TEST_P(ShopLayout, EverythingIsOnScreenAndUncovered) {
+    GetParam().open(*this);
+    if (HasFatalFailure()) return;
+    harness.advanceSeconds(1);
     EXPECT_TRUE(testsupport::layoutIsClean());
 }
+
+INSTANTIATE_TEST_SUITE_P(States, ShopLayout, ::testing::ValuesIn(kShopStates), testsupport::PrintedName());
 
 }  // namespace

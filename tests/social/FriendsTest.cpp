@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LayoutCheck.h"
 #include "support/ScreenPicture.h"
 
 #include <regex>
@@ -397,6 +398,7 @@ TEST_F(FriendsPicture, TheListOfThreeFriends) {
     ASSERT_NE(openFriends(friends(3)), nullptr);
     harness.advanceSeconds(1);
     EXPECT_GE(testsupport::screenPicture("friends"), 4u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LayoutCheck.h"
 #include "support/ScreenPicture.h"
 
 namespace {
@@ -388,6 +389,7 @@ TEST_F(ProfilePicture, TheProfileOfAVipPlayer) {
     ASSERT_NE(openProfile(sample()), nullptr);
     harness.advanceSeconds(1);
     EXPECT_GE(testsupport::screenPicture("profile"), 4u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LayoutCheck.h"
 #include "support/ScreenPicture.h"
 
 namespace {
@@ -184,6 +185,7 @@ TEST_F(RankingsPicture, TodaysCoinListFromTheTop) {
     ASSERT_TRUE(answer(812, today));
     harness.advanceSeconds(1);
     EXPECT_GE(testsupport::screenPicture("rankings"), 4u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/FontMetrics.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Transition.h"
 #include "engine/WidgetButton.h"
 #include "engine/WidgetImageView.h"
@@ -39,8 +42,7 @@ constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
 // Overlaps a screen sets on purpose: the kind, the node reported and the other node.
 struct AllowedOverlap {
     LayoutFault::Kind kind;
-    std::function<bool(const Node*)> node;
-    std::function<bool(const Node*)> other;
+    std::function<bool(const Node* node, const Node* other)> applies;
 };
 
 // A card of the table's own hand, or a part of its face.
@@ -59,12 +61,25 @@ bool playedCardsContainer(const Node* node) {
     return false;
 }
 
+// A label's text, empty for other nodes.
+std::string labelString(const Node* node) {
+    const auto* label = dynamic_cast<const engine::LabelTTF*>(node);
+    return label ? label->getString() : std::string();
+}
+
 const std::vector<AllowedOverlap>& allowedOverlaps() {
     static const std::vector<AllowedOverlap> allowed = {
         // The own hand stands on the bottom edge: the blank lower 5 points of its cards lie below
         // it (the card fan's container is anchored at its middle, 68 above the edge).
-        {LayoutFault::Kind::OffScreen, ownHandCard, [](const Node* other) { return other == nullptr; }},
-        {LayoutFault::Kind::OffScreen, playedCardsContainer, [](const Node* other) { return other == nullptr; }},
+        {LayoutFault::Kind::OffScreen, [](const Node* card, const Node* other) { return !other && ownHandCard(card); }},
+        {LayoutFault::Kind::OffScreen,
+         [](const Node* container, const Node* other) { return !other && playedCardsContainer(container); }},
+        // A title with a drop shadow is its black copy carrying the coloured text one point up
+        // and left (the tournament tiles and panels).
+        {LayoutFault::Kind::TextsOverlap,
+         [](const Node* shadow, const Node* face) {
+             return face->getParent() == shadow && labelString(face) == labelString(shadow);
+         }},
     };
     return allowed;
 }
@@ -72,7 +87,7 @@ const std::vector<AllowedOverlap>& allowedOverlaps() {
 // `other` is null for the screen.
 bool allowed(const LayoutFault& fault) {
     return std::any_of(allowedOverlaps().begin(), allowedOverlaps().end(), [&](const AllowedOverlap& entry) {
-        return entry.kind == fault.kind && entry.node(fault.node) && entry.other(fault.other);
+        return entry.kind == fault.kind && entry.applies(fault.node, fault.other);
     });
 }
 
@@ -208,7 +223,16 @@ struct Drawn {
     bool cut;
     Rect screen;  // the screen, unbounded along the directions of the scroll views above
     std::vector<Clip> clips;
+    int popup;  // how many popups were drawn before it
 };
+
+// A layer that takes and swallows touches of its own, not a menu or a scroll view: a popup. The
+// player reads it, not what it lies over.
+bool isPopup(const Node* node) {
+    const auto* layer = dynamic_cast<const engine::Layer*>(node);
+    if (!layer || dynamic_cast<const engine::Menu*>(node) || dynamic_cast<const engine::ScrollView*>(node)) return false;
+    return engine::Director::getInstance()->getTouchDispatcher()->isSwallowing(layer);
+}
 
 // The range of a scroll view's container positions, per axis.
 void scrollRange(const engine::ScrollView* scroll, bool horizontal, float& low, float& high) {
@@ -260,6 +284,7 @@ public:
             childClips.push_back({layer, layer->getShownRect(), false, layer->getShownRect()});
         }
 
+        if (isPopup(node)) ++popups_;
         const std::vector<Node*>& children = node->getChildren();
         std::size_t i = 0;
         for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
@@ -299,11 +324,12 @@ private:
         const engine::Size size = node->getContentSize();
         drawn.push_back({node, rect, visible, world.apply(Rect(0, 0, size.width, size.height)),
                          world.apply(content.whole), text, image, content.cut,
-                         screen, clips});
+                         screen, clips, popups_});
     }
 
     Rect screen_;
     const std::set<const Node*>& drawnByRenderer_;
+    int popups_ = 0;
 };
 
 }  // namespace
@@ -362,6 +388,7 @@ std::vector<LayoutFault> layoutFaults(const Node* root, Rect screen) {
         if (!d.text) continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& later = drawn[j];
+            if (later.popup != d.popup) break;
             const auto [piece, laterPiece] = overlapping(d.visible, later.visible);
             if (!piece) continue;
             report({later.text ? LayoutFault::Kind::TextsOverlap : LayoutFault::Kind::Covered, d.node, *piece,

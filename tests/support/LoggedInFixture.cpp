@@ -45,7 +45,7 @@ void LoggedInFixture::SetUp() {
     server.onSub(102, {loginAnswer(0, login.userId, login.coins)});
     server.onSub(822, {lobbyAnswer(-1)});
 
-    ASSERT_TRUE(AppDelegate::nativeInit(800, 480));
+    ASSERT_TRUE(AppDelegate::nativeInit(window.width, window.height));
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref*) { ++delivered; }, TreatyAnalysis::kNotification);
     // Version check, the start scene's 2 s wait, connect, login, lobby request and answer.

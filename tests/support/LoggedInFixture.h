@@ -41,6 +41,11 @@ protected:
         std::string account = "saved01";
         std::string password = "savedpw";
     };
+    // The window the client launches in (the design screen is 800 x 480 at any size).
+    struct Window {
+        int width = 800;
+        int height = 480;
+    };
 
     void SetUp() override;
     void TearDown() override;
@@ -71,6 +76,7 @@ protected:
     std::size_t logCount(std::string_view fragment) const;
 
     Login login;
+    Window window;
     std::size_t delivered = 0;  // frames posted as "msg_rev_all" since SetUp
     engine::LogCapture logs;    // keeps the console quiet; credentials must never reach it
     FakeHttpServer http;

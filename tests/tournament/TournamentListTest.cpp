@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LayoutCheck.h"
 #include "support/ScreenPicture.h"
 
 #include <algorithm>
@@ -270,6 +271,7 @@ TEST_F(TournamentListPicture, FiveMatches) {
     ASSERT_NE(openListWithMatches(), nullptr);
     harness.advanceSeconds(1);
     EXPECT_GE(testsupport::screenPicture("tournament-list"), 4u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 }  // namespace

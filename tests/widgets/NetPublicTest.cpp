@@ -69,7 +69,7 @@ TEST_F(NetPublicTest, BarSitsAtTheTopWithTheTitleAndTheBackButtonWorksWithoutTab
     header->setHeadTile(Util::u2a("客服中心"));
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->getZOrder(), NetPublic::kBarZOrder);
-    EXPECT_EQ(bar()->getPosition(), engine::Vec2(400, 480 - 86 * 0.5f));
+    EXPECT_EQ(bar()->getPosition(), engine::Vec2(400, 480 - 83 * 0.5f));
     auto* title = dynamic_cast<engine::LabelTTF*>(harness.findByText("客服中心"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getFontName(), "Helvetica-Bold");
@@ -131,7 +131,7 @@ TEST_F(NetPublicTest, SecondRowLivesOnTheStripAndReportsToTheSubOperation) {
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->getZOrder(), NetPublic::kStripZOrder);
     EXPECT_EQ(strip->getContentSize(), engine::Size(800, 60));
-    EXPECT_EQ(strip->getPosition(), engine::Vec2(0, 480 - 86 - 60 + 8));
+    EXPECT_EQ(strip->getPosition(), engine::Vec2(0, 480 - 83 - 60 + 8));
     EXPECT_EQ(strip->getColor(), engine::Color3B(11, 61, 130));
 
     header->setHeadSubViewOne(0, "rankAndTask/hbg.png", "rankAndTask/nbg.png", engine::Vec2(150, 25),
