@@ -80,6 +80,28 @@ void addServerText(engine::Node* parent, const std::string& utf8, float size, en
     parent->addChild(label);
 }
 
+// A button's menu that leaves a touch on a tab to the popup: the VIP button lies over part of the
+// notice tab, whose tap must select the tab, never buy.
+class MenuBesideTabs : public engine::Menu {
+public:
+    static MenuBesideTabs* create(const NetLogonTip* popup) {
+        auto* menu = new (std::nothrow) MenuBesideTabs(popup);
+        if (menu && menu->init()) {
+            menu->autorelease();
+            return menu;
+        }
+        delete menu;
+        return nullptr;
+    }
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override {
+        return popup_->tabAt(touch->getLocation()) < 0 && Menu::touchBegan(touch, event);
+    }
+
+private:
+    explicit MenuBesideTabs(const NetLogonTip* popup) : popup_(popup) {}
+    const NetLogonTip* popup_;
+};
+
 }  // namespace
 
 NetLogonTip* NetLogonTip::create() {
@@ -192,8 +214,14 @@ void NetLogonTip::buildfreeReward() {
     }
 
     auto button = [&](const char* picture, const char* text, engine::Vec2 position, void (NetLogonTip::*action)(engine::Ref*)) {
-        LobbyWidgets::addItemMenu(container, LobbyWidgets::textButton(picture, text, 20, engine::menuCallback(this, action)),
-                                  position, kTouchPriority);
+        engine::MenuItemSprite* item = LobbyWidgets::textButton(picture, text, 20, engine::menuCallback(this, action));
+        if (item == nullptr) return;
+        MenuBesideTabs* menu = MenuBesideTabs::create(this);
+        menu->addChild(item);
+        item->setPosition(engine::Vec2(0, 0));
+        menu->setPosition(position);
+        menu->setTouchPriority(kTouchPriority);
+        container->addChild(menu);
     };
     if (!info.is_vip) {
         button("gameRunning/zb-01.png", "成为VIP", engine::Vec2(172, 190), &NetLogonTip::bugTheVip);
@@ -297,16 +325,20 @@ void NetLogonTip::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-bool NetLogonTip::touchBegan(engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 point = touch->getLocation();
+int NetLogonTip::tabAt(engine::Vec2 point) const {
     auto tabRect = [this](int tag, engine::Vec2 corner) {
-        engine::Node* tab = getChildByTag(tag);
+        const engine::Node* tab = getChildByTag(tag);
         return engine::Rect(corner, tab ? tab->getContentSize() : engine::Size(0, 0));
     };
-    if (tabRect(kFreeTabTag, engine::Vec2(75, 260)).containsPoint(point)) {
-        choseTab(FreeReward);
-    } else if (tabRect(kNoticeTabTag, engine::Vec2(75, 120)).containsPoint(point)) {
-        choseTab(DayNotice);
+    if (tabRect(kFreeTabTag, engine::Vec2(75, 260)).containsPoint(point)) return FreeReward;
+    if (tabRect(kNoticeTabTag, engine::Vec2(75, 120)).containsPoint(point)) return DayNotice;
+    return -1;
+}
+
+bool NetLogonTip::touchBegan(engine::Touch* touch, engine::Event*) {
+    const engine::Vec2 point = touch->getLocation();
+    if (const int tab = tabAt(point); tab >= 0) {
+        choseTab(tab);
     } else if (!engine::Rect(kPanelLeft, kPanelBottom, kPanelWidth, kPanelHeight).containsPoint(point)) {
         removeFromParent();
     }

@@ -35,6 +35,9 @@ public:
     void touchInCanleButton(int tag) override;
     void closeMyself() override {}
 
+    // The tab whose touch rectangle holds the point (FreeReward or DayNotice); -1 for none.
+    int tabAt(engine::Vec2 point) const;
+
     void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
 

@@ -182,6 +182,19 @@ TEST_F(LoginReward, VipOfferByIngotsSmsOrHub) {
     }
 }
 
+// The "成为VIP" button (x 100 to 244) lies over the notice tab's touch rectangle (x 75 to 135):
+// a tap there selects the tab and buys nothing.
+TEST_F(LoginReward, ATapOnTheNoticeTabUnderTheVipButtonSelectsTheTab) {
+    record().is_vip = false;
+    record().ingot = 50;
+    tips()->buildfreeReward();
+    ASSERT_NE(find("成为VIP"), nullptr);
+    harness.tapAt(engine::Vec2(130, 190));
+    EXPECT_EQ(tips()->currentTab, NetLogonTip::DayNotice);
+    EXPECT_TRUE(server.framesWithSub(401).empty());
+    EXPECT_TRUE(harness.host().callsTo("FeeTypeHuafei").empty());
+}
+
 TEST_F(LoginReward, TabsSwitchByTouchAndThePopupClosesByItsButtonsAndOutside) {
     ASSERT_EQ(tips()->currentTab, NetLogonTip::FreeReward);
     harness.tapAt(tabPoint(NetLogonTip::kNoticeTabTag, engine::Vec2(75, 120)));

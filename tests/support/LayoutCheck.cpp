@@ -10,6 +10,7 @@
 #include "engine/FontMetrics.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
@@ -79,6 +80,14 @@ const std::vector<AllowedOverlap>& allowedOverlaps() {
         {LayoutFault::Kind::TextsOverlap,
          [](const Node* shadow, const Node* face) {
              return face->getParent() == shadow && labelString(face) == labelString(shadow);
+         }},
+        // The login tips place their VIP button over the notice tab's edge; a tap there selects
+        // the tab (the button's menu leaves it to the popup).
+        {LayoutFault::Kind::Covered,
+         [](const Node* caption, const Node* button) {
+             const Node* tab = caption->getParent();
+             return tab && (tab->describe() == "firstLogin/normal.png" || tab->describe() == "firstLogin/high.png") &&
+                    button->getParent() && dynamic_cast<const engine::MenuItem*>(button->getParent());
          }},
     };
     return allowed;
