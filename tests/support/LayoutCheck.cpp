@@ -109,7 +109,9 @@ bool isText(const Node* node) {
 }
 
 bool isImage(const Node* node) {
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) return sprite->getTexture() != nullptr;
+    // "transparent.png" holds other nodes (the hand, the played cards) and shows nothing itself.
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+        return sprite->getTexture() != nullptr && sprite->describe() != "transparent.png";
     if (dynamic_cast<const engine::Scale9Sprite*>(node)) return true;
     if (const auto* button = dynamic_cast<const engine::WidgetButton*>(node)) return !button->getShownImage().empty();
     if (const auto* image = dynamic_cast<const engine::WidgetImageView*>(node)) return !image->getImage().empty();
