@@ -198,6 +198,7 @@ bool WinChargeAssist::init() {
 engine::Node* WinChargeAssist::buildRow(const std::string& title, const std::string& description, int row, int state) {
     engine::Sprite* back = engine::Sprite::create("chargeAssist/itemback.png");
     if (back == nullptr) return nullptr;
+    back->setAnchorPoint(engine::Vec2(0, 0));  // the list places a row by its lower left corner
     back->setTag(100 + row);
     if (engine::LabelTTF* name = label(title, 25)) {
         name->setPosition(engine::Vec2(60, 35));

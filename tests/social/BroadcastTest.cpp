@@ -14,6 +14,8 @@
 #include "ted.pb.h"
 #include "support/NodeSearch.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -278,6 +280,7 @@ TEST_F(Broadcast, HistoryOverTheFieldAndTheIconStatesFollow) {
     // A tap elsewhere closes the history and does nothing else.
     harness.tap(panel(GlobalRadio::kArrowTag));
     ASSERT_NE(panel(GlobalRadio::kHistoryTag), nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     harness.tapAt(engine::Vec2(400, 40));
     EXPECT_EQ(panel(GlobalRadio::kHistoryTag), nullptr);
     EXPECT_EQ(GlobalRadio::GetRadioObject()->panelState, 0);

@@ -129,6 +129,7 @@ TEST_F(Friends, ListRowsTapChatSendReceiveAndDelete) {
     ASSERT_NE(chat, nullptr) << harness.dump();
     EXPECT_EQ(NetLeaveInfo::friendId, 1000);
     EXPECT_EQ(chat->rows().size(), 2u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(storedRows(1000), (std::vector<std::pair<std::string, std::string>>{{"0", "昨天的"}, {"0", "今天的"}}));
 
     send(chat, "你好");
@@ -238,7 +239,7 @@ TEST_F(Friends, GrownBubblesKeepTheirTenPointCaps) {
     const struct {
         std::size_t row;
         engine::Size size;
-    } bubbles[] = {{0, {340, 70}}, {1, {300, 50}}, {2, {340, 75}}};
+    } bubbles[] = {{0, {340, 65}}, {1, {300, 45}}, {2, {340, 70}}};
     for (const auto& b : bubbles) {
         engine::Scale9Sprite* bubble = nullptr;
         for (engine::Node* child : chat->rows()[b.row]->getChildren()) {
@@ -246,7 +247,7 @@ TEST_F(Friends, GrownBubblesKeepTheirTenPointCaps) {
         }
         ASSERT_NE(bubble, nullptr) << b.row;
         EXPECT_EQ(bubble->getContentSize(), b.size) << b.row;
-        EXPECT_EQ(bubble->getCapInsets(), engine::Rect(10, 10, 280, 30)) << b.row;  // of the 300 x 50 image
+        EXPECT_EQ(bubble->getCapInsets(), engine::Rect(10, 10, 280, 25)) << b.row;  // of the 300 x 45 image
         EXPECT_EQ(bubble->getCentreRect(), engine::Rect(10, 10, b.size.width - 20, b.size.height - 20)) << b.row;
     }
 }
@@ -265,6 +266,7 @@ TEST_F(Friends, SearchAndAddWithEveryAnswer) {
     ASSERT_NE(page, nullptr);
     AddFriendScene* panel = openSearch(page);
     ASSERT_NE(panel, nullptr) << harness.dump();
+    EXPECT_TRUE(testsupport::layoutIsClean());
 
     // A touch on the box opens the keyboard with the cursor, which follows the text.
     harness.tap(find("friend/ssk.png"));
@@ -370,6 +372,7 @@ TEST_F(Friends, CustomerServiceChatFromThePanelAndBack) {
     ASSERT_NE(chat, nullptr) << harness.dump();
     EXPECT_EQ(NetLeaveInfo::friendId, MessageTable::kServiceId);
     EXPECT_EQ(chat->rows().size(), 1u);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_NE(find("亲爱的玩家，Kelvaro欢迎您。你可以在下面输入任何您想说的话并发送给我们，我们会尽早回复及处理。谢谢您的支持。"), nullptr);
     EXPECT_EQ(find("删除好友"), nullptr);
     chat->onBackMenu();

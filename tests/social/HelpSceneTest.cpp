@@ -8,6 +8,8 @@
 #include "social/NetGameService.h"
 #include "widgets/Alert.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,8 +58,10 @@ TEST_F(HelpScene, RulesFromTheLobbyAndBackToTheLobby) {
     EXPECT_EQ(help->shownPage, 1);
     EXPECT_NE(find("跑得快游戏规则:"), nullptr);
     EXPECT_NE(find("持有黑桃3的玩家先出牌"), nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     help->choseHeadMenu(1);
     EXPECT_NE(find("话费券有什么用"), nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(find("跑得快游戏规则:"), nullptr);
     harness.pressBack();
     harness.advanceFrames(2);

@@ -6,6 +6,8 @@
 #include "social/NetSysNews.h"
 #include "ted.pb.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,8 @@ TEST_F(MessageCentre, AnswerRowsAreStoredAndShownNewestFirstWithoutSentRows) {
     news.add_system_date("2026-12-28");
     NetSysNews* centre = openCentre(news);
     ASSERT_NE(centre, nullptr) << harness.dump();
+    harness.advanceSeconds(1);  // slid in
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(record().sys_msg_num, 0);
 
     EXPECT_EQ(centre->texts(0), (std::vector<std::string>{kWelcome, "客服回复", "早先的回复"}));

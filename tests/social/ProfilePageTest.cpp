@@ -151,6 +151,7 @@ TEST_F(ProfilePage, EditSendsKindTwoAndShowsTheNewProfile) {
     ASSERT_NE(openProfile(sample()), nullptr);
     NetChangeInfo* form = openForm();
     ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(form->chosenSex, 0);
     EXPECT_FALSE(form->fromTasks);
     form->upTheNewInfo(nullptr);

@@ -11,6 +11,8 @@
 #include "widgets/Alert.h"
 #include "widgets/CoinDropAnimation.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,7 @@ protected:
 TEST_F(TaskScreen, RowsFollowTheStatesWithTextsFromTheLoginRecord) {
     NetTask* screen = openTasks(taskAnswer({0, 1, 2, 7, 0}, {2, 0}));
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(GlobalRadio::sceneFlag(), 0);
     EXPECT_NE(find("武松打虎（每日参加老虎机游戏，奖励金币100）"), nullptr);
     EXPECT_EQ(rowCaption(0), "做任务");

@@ -11,6 +11,8 @@
 #include "widgets/CoinDropAnimation.h"
 #include "widgets/PullDownBar.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,6 +89,8 @@ TEST_F(ChargeAssist, OpensFromTheLobbyWithTheVoucherCountAndTaskRows) {
     record().day_task_done[11] = 2;
     WinChargeAssist* assist = openAssist();
     ASSERT_NE(assist, nullptr);
+    harness.advanceSeconds(1);  // slid in
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(GlobalRadio::sceneFlag(), 0);
     EXPECT_EQ(countLabel(), "7");
     EXPECT_EQ(rowShows(1), "领奖");

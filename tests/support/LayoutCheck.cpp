@@ -81,6 +81,15 @@ const std::vector<AllowedOverlap>& allowedOverlaps() {
          [](const Node* shadow, const Node* face) {
              return face->getParent() == shadow && labelString(face) == labelString(shadow);
          }},
+        // The broadcast history drops down from the lobby's broadcast box over the lobby until a
+        // touch outside it closes it.
+        {LayoutFault::Kind::Covered,
+         [](const Node* text, const Node* history) {
+             if (history->describe() != "radio/gbls.png") return false;
+             for (const Node* node = text; node; node = node->getParent())
+                 if (node == history) return false;
+             return true;
+         }},
         // The login tips place their VIP button over the notice tab's edge; a tap there selects
         // the tab (the button's menu leaves it to the popup).
         {LayoutFault::Kind::Covered,
@@ -285,6 +294,8 @@ public:
         std::vector<Clip> childClips = clips;
         if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
             const Clip clip = scrollClip(scroll, world);
+            // A list parked beside the screen (the page of a tab not chosen) shows nothing.
+            if (!overlap(clip.now, screen_)) return;
             childClips.push_back(clip);
             const engine::ScrollViewDirection direction = scroll->getDirection();
             if (direction != engine::ScrollViewDirection::Vertical)
