@@ -74,8 +74,8 @@ void GameRunning::addTopLabels() {
         }
         return digits;
     };
-    lowestLabel_ = addBadge("gameRunning/lowestScore.png", 340, lowestScore_);
-    oddsLabel_ = addBadge("gameRunning/odds.png", 460, odds_);
+    lowestLabel_ = addBadge("gameRunning/lowestScore.png", 320, lowestScore_);
+    oddsLabel_ = addBadge("gameRunning/odds.png", 480, odds_);
 }
 
 void GameRunning::updateOddsLabel() {

@@ -9,6 +9,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FontMetrics.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/MenuItemSprite.h"
@@ -209,9 +210,10 @@ void ClosingLayer::buildWaiting(engine::Menu* menu) {
         place(panel, label("您目前的", 30), engine::Vec2(w / 2, h - 50));
         place(panel, label("分数：", 30), engine::Vec2(w / 2 - 100, h - 100), kLeft);
         place(panel, label("排名：", 30), engine::Vec2(w / 2 - 100, h - 150), kLeft);
+        const std::string beforeBlank = Util::a2u("　　请耐心等候，还有");
         engine::LabelTTF* wait = engine::LabelTTF::create(
-            Util::a2u("　　请耐心等候，还有　桌未完成比赛，待所有桌完成之后，淘汰三名后开始新的一轮比赛。"),
-            TournamentWidgets::kFont, 24, engine::Size(600, 100), engine::TextHAlignment::Left);
+            beforeBlank + Util::a2u("　桌未完成比赛，待所有桌完成之后，淘汰三名后开始新的一轮比赛。"), TournamentWidgets::kFont, 24,
+            engine::Size(600, 100), engine::TextHAlignment::Left);
         place(panel, wait, engine::Vec2(w / 2, h - 250));
         if (engine::Sprite* smile = engine::Sprite::create("playground/smile.png")) {
             smile->setPosition(130, h - 100);
@@ -220,9 +222,13 @@ void ClosingLayer::buildWaiting(engine::Menu* menu) {
         char rankOverLimit[32];
         std::snprintf(rankOverLimit, sizeof rankOverLimit, "%u/%u", manager->rank, chosenOrEmpty().limit_user());
         scoreLabel = place(panel, coloured(label(printed("%lld", manager->integral), 30), kFigure), engine::Vec2(w / 2 + 30, h - 100));
-        rankLabel = place(panel, coloured(label(rankOverLimit, 30), kFigure), engine::Vec2(w / 2, h - 150));
+        // The rank starts at the panel's middle, clear of "排名：".
+        rankLabel = place(panel, coloured(label(rankOverLimit, 30), kFigure), engine::Vec2(w / 2, h - 150), kLeft);
+        // The count of tables on the blank after "还有", as the text's first line lays it out.
+        const float blank = engine::FontMetrics::textWidth(Util::a2u("　"), 24);
+        const float blankX = w / 2 - 300 + engine::FontMetrics::textWidth(beforeBlank, 24) + blank / 2;
         tablesLabel = place(panel, coloured(label(printed("%lld", manager->remainTable), 24), kFigure),
-                            engine::Vec2(w / 2 - 45, h - 210));
+                            engine::Vec2(blankX, h - 210));
     }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::MenuItemSprite* standings = TournamentWidgets::captionButton(

@@ -187,11 +187,16 @@ std::vector<Rect> lineRuns(const std::string& line, const Rect& box, float fontS
     else if (alignment == engine::TextHAlignment::Right) offset = box.size.width - natural;
     std::vector<Rect> runs;
     const float bottom = box.getMidY() - fontSize / 2;
+    // Blanks: a space, a tab or the ideographic space (U+3000).
+    auto blankAt = [&line](std::size_t at) -> std::size_t {
+        if (line[at] == ' ' || line[at] == '\t') return 1;
+        return line.compare(at, 3, "\xE3\x80\x80") == 0 ? 3 : 0;
+    };
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && blankAt(i)) i += blankAt(i);
         const std::size_t from = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && !blankAt(i)) ++i;
         if (i == from) break;
         const float left = box.origin.x + offset + squeeze * engine::Canvas::advance(line.substr(0, from), fontSize);
         const float width = squeeze * engine::Canvas::advance(line.substr(from, i - from), fontSize);

@@ -8,6 +8,8 @@
 #include "widgets/LayerHeightPriority.h"
 #include "support/NodeSearch.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 using testsupport::withText;
@@ -67,6 +69,7 @@ TEST_F(Results, WaitingPanelOnANewListWithStandingsRefreshedInPlace) {
     ASSERT_NE(list(), nullptr) << harness.dump();
     ClosingLayer* waiting = ClosingLayer::pClosingLayer;
     ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(waiting->type, ClosingLayer::kWaiting);
     EXPECT_EQ(nPriority, 25);
     EXPECT_EQ(waiting->getScoreLabel()->getString(), "1500");
@@ -82,6 +85,7 @@ TEST_F(Results, WaitingPanelOnANewListWithStandingsRefreshedInPlace) {
     push({standings({{"甲", 10}, {"乙", 900}, {"丙", -5}})});
     PlaygroundRank* popup = PlaygroundRank::pPlaygroundRank;
     ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(popup->getParent(), currentScene());
     EXPECT_EQ(rows(popup), (std::vector<std::string>{"1", "甲", "10", "2", "乙", "900", "3", "丙", "-5"}));
     EXPECT_EQ(popup->getScrollView()->getContainerSize().height, 150);
@@ -129,6 +133,7 @@ TEST_F(Results, TheResultAddsTheRanksPrizesAndShares) {
     EXPECT_EQ(manager()->rank, 2u);
     engine::Sprite* award = result->getAwardImage();
     ASSERT_NE(award, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     for (const char* text : {"第二名", "新手赛", "2000金币 +5话费券 ", "2030-05-13 "}) EXPECT_TRUE(showsLabel(award, text)) << text;
     EXPECT_EQ(record().coin, 5000 + 2000);
     EXPECT_EQ(record().charge_num, 1u + 5);

@@ -5,6 +5,8 @@
 #include "widgets/LayerHeightPriority.h"
 #include "support/NodeSearch.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 using testsupport::showsLabel;
@@ -25,6 +27,7 @@ protected:
 TEST_F(SignUp, TheSeatAnswerOpensThePanelAndSigningUpTakesTheCost) {
     ApplyLayer* panel = openPanel(7);
     ASSERT_NE(panel, nullptr) << harness.dump();
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(panel->getParent(), currentScene());
     EXPECT_EQ(nPriority, 24);
     EXPECT_EQ(manager()->applyCount, 7u);
@@ -79,6 +82,7 @@ TEST_F(SignUp, DetailsShowTheMatchAndTheBackKeyClosesOnlyThem) {
     ASSERT_TRUE(tapIn(panel, "详情"));
     ClosingLayer* details = ClosingLayer::pClosingLayer;
     ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(details->type, ClosingLayer::kDetails);
     for (const char* text : {"比赛详情", "新手赛", "开赛条件:", "满30人开赛", "1000金币 ", "三局两胜", "第1名：5000金币 +10话费券 "}) {
         EXPECT_TRUE(showsLabel(details, text)) << text;

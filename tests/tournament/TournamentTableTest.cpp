@@ -8,6 +8,8 @@
 #include "support/TableFixture.h"
 #include "table/GameOverLayer.h"
 
+#include "support/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 using testsupport::withText;
@@ -89,6 +91,7 @@ TEST_F(TournamentTable, AHandIsPlayedForScoreAndTheMatchEndsOnTheResultPanel) {
 
     // The round banner: the match, its round and the score.
     harness.advanceSeconds(0.6);
+    EXPECT_TRUE(testsupport::layoutIsClean());
     for (const char* text : {"新手赛", "第1轮比赛开始", "您现在的分数为1000", "当前第1轮"}) {
         EXPECT_NE(harness.findByText(text), nullptr) << text;
     }
