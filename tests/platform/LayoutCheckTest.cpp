@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/LayerColor.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -172,6 +173,47 @@ const LayoutCase kCases[] = {
          text(scene, 8, "弹窗", Vec2(400, 240));
      },
      {}},
+    {"a popup that takes every touch over the screen's texts, and a layer that only listens",
+     [](engine::Scene* scene) {
+         text(scene, 1, "在线人数", Vec2(120, 240));
+         engine::Layer* popup = engine::Layer::create();
+         popup->setTouchMode(engine::Layer::TouchMode::OneByOne);
+         popup->setTouchEnabled(true);
+         scene->addChild(popup, 1, 2);
+         image(popup, 3, Vec2(120, 240));
+         text(popup, 4, "金币", Vec2(600, 240));
+         engine::Layer* listener = engine::Layer::create();
+         listener->setTouchEnabled(true);  // all at once: it swallows nothing
+         scene->addChild(listener, 2, 5);
+         image(listener, 6, Vec2(600, 240));
+     },
+     {{Kind::Covered, 4, 6}}},
+    {"a list parked beside the screen",
+     [](engine::Scene* scene) {
+         engine::ScrollView* scroll = scrollView(scene, 1, Size(200, 300), engine::ScrollViewDirection::Vertical);
+         scroll->setPositionX(-800);
+         text(scroll, 2, "另一页", Vec2(100, 280));
+     },
+     {}},
+    {"a figure on the ideographic blank of a text, one beside it, a holder image over a text",
+     [](engine::Scene* scene) {
+         for (auto [tag, x] : {std::pair{1, 185.0f}, std::pair{3, 215.0f}}) {
+             engine::LabelTTF* wait = engine::LabelTTF::create("还有\xE3\x80\x80桌", "Arial", 20, Size(),
+                                                              engine::TextHAlignment::Left);
+             wait->setAnchorPoint(Vec2());
+             wait->setPosition(140, 100.0f * tag);
+             scene->addChild(wait, 0, tag);
+             engine::LabelTTF* count = engine::LabelTTF::create("3", "Arial", 20);
+             count->setAnchorPoint(Vec2(0.5f, 0));
+             count->setPosition(x, 100.0f * tag);
+             scene->addChild(count, 0, tag + 1);
+         }
+         engine::Sprite* holder = engine::Sprite::create("transparent.png");
+         holder->setPosition(400, 400);
+         text(scene, 5, "手牌", Vec2(400, 400));
+         scene->addChild(holder, 1, 6);
+     },
+     {{Kind::TextsOverlap, 3, 4}}},
 };
 
 class LayoutCheckTest : public testsupport::SceneTest, public ::testing::WithParamInterface<LayoutCase> {};
