@@ -1,6 +1,7 @@
 // The lobby as the renderer draws it (written out with PDK_SCREENSHOT_DIR).
 #include "LobbyFixture.h"
 
+#include "lobby/NetLogonTip.h"
 #include "support/ScreenPicture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@ TEST_F(LobbyPicture, TheHubShowsTheTopBarAndTheRooms) {
     ASSERT_TRUE(answer(29, online));
     harness.advanceSeconds(1);
     EXPECT_GE(testsupport::screenPicture("lobby"), 4u);
+}
+
+// The login tips of the first lobby on the free rewards: the VIP offer, the consecutive-login
+// reward and the play-to-win tile.
+TEST_F(LobbyPicture, TheLoginTipsShowTheFreeRewards) {
+    for (int day = 0; day < 8; ++day) record().day_Task_reward[day] = 1000 * (day + 1);
+    record().continue_play_days = 3;
+    record().day_login_charge = 2;
+    auto* tips = dynamic_cast<NetLogonTip*>(lobby()->getChildByTag(MainFaceNew::kLoginTipsPopupTag));
+    ASSERT_NE(tips, nullptr);
+    tips->buildfreeReward();
+    harness.advanceSeconds(1);
+    EXPECT_GE(testsupport::screenPicture("login-tips"), 4u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // PDK_SCREENSHOT_DIR).
 #include "support/ScreenPicture.h"
 #include "support/TableFixture.h"
+#include "table/ChatPop.h"
 
 using testsupport::TableFixture;
 
@@ -24,6 +25,15 @@ TEST_F(TablePicture, TheOwnTurnShowsTheHandAndTheOtherSeatsPlays) {
     ASSERT_EQ(table()->currentPlayer(), own());
     EXPECT_EQ(table()->handNode()->getChildrenCount(), 16u);
     EXPECT_GE(testsupport::screenPicture("table-in-play"), 4u);
+}
+
+// The chat panel over the table in prepare, its phrases scrolled into place.
+TEST_F(TablePicture, TheChatPanelShowsItsBarTabsAndPhrases) {
+    enterTable();
+    table()->pressButton(6);
+    harness.advanceSeconds(1);
+    ASSERT_NE(onTable<ChatPop>(), nullptr);
+    EXPECT_GE(testsupport::screenPicture("table-chat"), 4u);
 }
 
 // Seat 1 goes out at once: the panel with the three rows, their amounts counted up.
