@@ -329,6 +329,7 @@ TEST_F(FruitMachinePage, ACoinWinShowsTheResultFlashesAndRollsTheCounter) {
     engine::Node* panel = page->getChildByTag(FruitMachine::kResultPanelTag);
     auto* detail = dynamic_cast<engine::LabelTTF*>(panel->getChildByTag(FruitMachine::kResultDetailTag));
     EXPECT_EQ(detail->getString(), std::string("物品：苹果 倍率：2 底注：10000"));
+    EXPECT_TRUE(testsupport::layoutIsClean());
     EXPECT_EQ(page->getChildByTag(FruitMachine::kCentrePanelTag), nullptr);
     EXPECT_FALSE(page->betsSent);
 

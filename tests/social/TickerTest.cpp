@@ -5,6 +5,7 @@
 #include "lobby/GlobalRadio.h"
 #include "social/DrawLayer.h"
 #include "support/ClientHarness.h"
+#include "support/LayoutCheck.h"
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST_F(Ticker, TheFirstLineIsDrawnCentredInTheStripInsideTheClipBand) {
         EXPECT_LE(label.getMaxY(), band.getMaxY());
         EXPECT_GE(label.getMinY(), stripBox.getMinY());
         EXPECT_LE(label.getMaxY(), stripBox.getMaxY());
+        EXPECT_TRUE(testsupport::layoutIsClean());
         harness.reset();
         GlobalRadio::RemoveObject();
     }

@@ -90,6 +90,10 @@ const std::vector<AllowedOverlap>& allowedOverlaps() {
                  if (node == history) return false;
              return true;
          }},
+        // The in-table ticker's band is set per window width in whole frame pixels; at 480 it trims
+        // the ticker strip's edges by up to two points (the line itself stays inside).
+        {LayoutFault::Kind::Clipped,
+         [](const Node* strip, const Node*) { return strip->describe() == "radio/srk2.png"; }},
         // The login tips place their VIP button over the notice tab's edge; a tap there selects
         // the tab (the button's menu leaves it to the popup).
         {LayoutFault::Kind::Covered,
