@@ -1,6 +1,5 @@
 #include "support/LayoutCheck.h"
 
-#include "core/gameData.h"
 #include "engine/Canvas.h"
 #include "engine/ClippingLayer.h"
 #include "engine/Director.h"
@@ -54,14 +53,6 @@ bool ownHandCard(const Node* node) {
     return false;
 }
 
-// A seat's played-cards container: an empty image at the table's corner until a play moves it.
-bool playedCardsContainer(const Node* node) {
-    for (engine::Ref* object : *gameData::sharedGameData()->players) {
-        if (GameRunning::playedNode(static_cast<playerInfo*>(object)) == node) return node->getChildrenCount() == 0;
-    }
-    return false;
-}
-
 // A label's text, empty for other nodes.
 std::string labelString(const Node* node) {
     const auto* label = dynamic_cast<const engine::LabelTTF*>(node);
@@ -73,8 +64,6 @@ const std::vector<AllowedOverlap>& allowedOverlaps() {
         // The own hand stands on the bottom edge: the blank lower 5 points of its cards lie below
         // it (the card fan's container is anchored at its middle, 68 above the edge).
         {LayoutFault::Kind::OffScreen, [](const Node* card, const Node* other) { return !other && ownHandCard(card); }},
-        {LayoutFault::Kind::OffScreen,
-         [](const Node* container, const Node* other) { return !other && playedCardsContainer(container); }},
         // A title with a drop shadow is its black copy carrying the coloured text one point up
         // and left (the tournament tiles and panels).
         {LayoutFault::Kind::TextsOverlap,

@@ -2,7 +2,6 @@
 // panel and the broadcast band lay out by the window's width), checked for texts and images that
 // cannot be read or reached.
 #include "core/NetDataManagement.h"
-#include "engine/Director.h"
 #include "support/CaseNames.h"
 #include "support/LayoutCheck.h"
 #include "support/TableFixture.h"
@@ -12,13 +11,10 @@
 #include "table/NetPlayer.h"
 #include "ted.pb.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -114,26 +110,10 @@ const TableState kTableStates[] = {
     {"the relief notice", 800, 480, &TableScreens::reliefNotice},
 };
 
-// Still open, fixed apart with the table's own layout: the own hand reaches below the screen and
-// the seats' coin icon covers the start of their coin amounts. Drop this once they are fixed.
-bool stillOpen(const testsupport::LayoutFault& fault, const GameRunning* table) {
-    using Kind = testsupport::LayoutFault::Kind;
-    if (fault.kind == Kind::OffScreen) {
-        for (const engine::Node* node = fault.node; node; node = node->getParent())
-            if (node == table->handNode()) return true;
-    }
-    return fault.kind == Kind::Covered && fault.other && fault.other->describe() == "tankuang/jb.png";
-}
-
 TEST_P(TableScreens, EverythingIsOnScreenAndUncovered) {
     GetParam().open(*this);
     if (HasFatalFailure()) return;
-    const engine::Director* director = engine::Director::getInstance();
-    std::vector<std::string> report;
-    for (const testsupport::LayoutFault& fault : testsupport::layoutFaults(
-             director->getRunningScene(), engine::Rect(director->getVisibleOrigin(), director->getVisibleSize())))
-        if (!stillOpen(fault, table())) report.push_back(fault.describe());
-    EXPECT_THAT(report, ::testing::IsEmpty());
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, TableScreens, ::testing::ValuesIn(kTableStates), testsupport::PrintedName());
