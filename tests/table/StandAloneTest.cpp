@@ -224,8 +224,8 @@ TEST_F(StandAloneTableTest, ABombTakesItsChargeFromEachOtherSeatAtMostAllItHas) 
         harness.advanceSeconds(2.75);  // half way
         ASSERT_NE(minus = paymentLabel(poor, lost), nullptr);
         ASSERT_NE(plus = paymentLabel(bomber, gained), nullptr);
-        EXPECT_NEAR(minus->getPosition().y, 40 - 50, 3);
-        EXPECT_NEAR(plus->getPosition().y, 40 + 50, 3);
+        EXPECT_NEAR(minus->getPosition().y, 35 - 50, 3);  // from the middle of the 70-point head frame
+        EXPECT_NEAR(plus->getPosition().y, 35 + 50, 3);
         EXPECT_NEAR(plus->getOpacity(), 128, 10);
         harness.advanceSeconds(2.9);
         EXPECT_EQ(paymentLabel(poor, lost), nullptr);
