@@ -2,6 +2,7 @@
 // that cannot be read or reached.
 #include "LobbyFixture.h"
 
+#include "lobby/GlobalRadio.h"
 #include "lobby/MainFaceNormal.h"
 #include "lobby/NetEixtTip.h"
 #include "lobby/NetEveryDayCoin.h"
@@ -20,6 +21,9 @@ namespace {
 struct LobbyState;
 
 class LobbyScreens : public LobbyFixture, public ::testing::WithParamInterface<LobbyState> {
+public:
+    LobbyScreens();
+
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
@@ -51,6 +55,14 @@ public:
         ASSERT_TRUE(sent<Req_S_ZJH_SERVER_BUY>(401));
         ASSERT_TRUE(answerPurchase(QZ_GOODS_PASS_CARD_BOTS, 5000, 3, 2));
     }
+    // The broadcast box's arrow drops its history down over the hub.
+    void openBroadcastHistory() {
+        withoutPopups();
+        engine::Node* panel = GlobalRadio::radioLayer();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(harness.tap(panel->getChildByTag(GlobalRadio::kArrowTag)));
+        ASSERT_NE(panel->getChildByTag(GlobalRadio::kHistoryTag), nullptr);
+    }
     void openRoomPage() {
         withoutPopups();
         ASSERT_TRUE(tap("mainfaceNew/hlc.png"));
@@ -62,12 +74,21 @@ public:
 struct LobbyState {
     const char* name;
     std::function<void(LobbyScreens&)> open;
+    int width = 800, height = 480;  // the window
 };
 
-void PrintTo(const LobbyState& state, std::ostream* out) { *out << state.name; }
+void PrintTo(const LobbyState& state, std::ostream* out) { *out << state.name << " at " << state.width; }
+
+LobbyScreens::LobbyScreens() {
+    window.width = GetParam().width;
+    window.height = GetParam().height;
+}
 
 const LobbyState kLobbyStates[] = {
     {"the hub", [](LobbyScreens& s) { s.withoutPopups(); }},
+    {"the hub", [](LobbyScreens& s) { s.withoutPopups(); }, 480, 320},
+    {"the broadcast history", [](LobbyScreens& s) { s.openBroadcastHistory(); }},
+    {"the broadcast history", [](LobbyScreens& s) { s.openBroadcastHistory(); }, 480, 320},
     {"the login tips on the free rewards", [](LobbyScreens& s) { s.tips()->SetType(NetLogonTip::FreeReward); }},
     {"the login tips on the notice", [](LobbyScreens& s) { s.tips()->SetType(NetLogonTip::DayNotice); }},
     {"the settings popup",

@@ -188,6 +188,15 @@ const LayoutCase kCases[] = {
          image(listener, 6, Vec2(600, 240));
      },
      {{Kind::Covered, 4, 6}}},
+    {"a band across the screen, one past its top, one too short",
+     [](engine::Scene* scene) {
+         for (auto [tag, width, y] : {std::tuple{1, 900.0f, 40.0f}, std::tuple{2, 900.0f, 470.0f}, std::tuple{3, 700.0f, 240.0f}}) {
+             engine::Sprite* band = image(scene, tag, Vec2(400, y));
+             band->setScaleX(width / band->getContentSize().width);
+         }
+         image(scene, 4, Vec2(430, 240))->setScaleX(820.0f / 48);  // 20 to 840: not across
+     },
+     {{Kind::OffScreen, 2, -1}, {Kind::OffScreen, 4, -1}}},
     {"a list parked beside the screen",
      [](engine::Scene* scene) {
          engine::ScrollView* scroll = scrollView(scene, 1, Size(200, 300), engine::ScrollViewDirection::Vertical);

@@ -152,6 +152,21 @@ bool covers(const Rect& rect, const Rect& screen) {
            rect.getMinY() <= screen.getMinY() && rect.getMaxY() >= screen.getMaxY();
 }
 
+// An image spanning the screen's whole width (or height) is a band across it, whose ends a
+// narrower window trims: what counts is the other direction.
+Rect acrossTheScreen(const Rect& rect, const Rect& screen) {
+    Rect kept = rect;
+    if (rect.getMinX() <= screen.getMinX() && rect.getMaxX() >= screen.getMaxX()) {
+        kept.origin.x = screen.origin.x;
+        kept.size.width = screen.size.width;
+    }
+    if (rect.getMinY() <= screen.getMinY() && rect.getMaxY() >= screen.getMaxY()) {
+        kept.origin.y = screen.origin.y;
+        kept.size.height = screen.size.height;
+    }
+    return kept;
+}
+
 std::string describeRect(const Rect& rect) {
     auto number = [](float value) {
         if (std::fabs(value) >= kUnbounded / 2) return std::string(value < 0 ? "-inf" : "inf");
@@ -403,7 +418,7 @@ std::vector<LayoutFault> layoutFaults(const Node* root, Rect screen) {
         if (leftClip != d.clips.rend())
             report({leftClip->scroll ? LayoutFault::Kind::Unreachable : LayoutFault::Kind::Clipped, d.node, d.rect,
                     leftClip->node, leftClip->shown});
-        else if (!inside(d.rect, d.screen))
+        else if (!inside(d.image ? acrossTheScreen(d.rect, d.screen) : d.rect, d.screen))
             report({LayoutFault::Kind::OffScreen, d.node, d.rect, nullptr, screen});
         if (!d.text) continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
