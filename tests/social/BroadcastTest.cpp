@@ -343,6 +343,7 @@ TEST_F(Broadcast, TheServiceButtonLeadsToTheServiceCentreWithFlagZero) {
     harness.advanceFrames(2);
     EXPECT_EQ(GlobalRadio::sceneFlag(), 0);
     EXPECT_NE(find("客服中心"), nullptr) << harness.dump();
+    EXPECT_TRUE(testsupport::layoutIsClean());
 }
 
 TEST_F(Broadcast, PanelTouchesAreIgnoredWhileAnotherSceneOwnsIt) {

@@ -193,6 +193,7 @@ TEST_F(HelpScene, FromTheServiceCentreBackReturnsThere) {
         engine::Director::getInstance()->replaceScene(scene);
         harness.advanceFrames(2);
         EXPECT_EQ(help->shownPage, 4);
+        EXPECT_TRUE(testsupport::layoutIsClean());
         if (backKey) {
             harness.pressBack();
         } else {
