@@ -33,6 +33,7 @@
 #include "support/ClientHarness.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeHttpServer.h"
+#include "support/LayoutCheck.h"
 #include "support/NodeSearch.h"
 #include "support/ProcessState.h"
 #include "support/ServerAnswers.h"
@@ -588,6 +589,8 @@ TEST_F(HelloSceneTest, ThirdFailedCheckShowsTheQuittingAlertOnce) {
     const auto shown = alerts(harness.director().getRunningScene());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(text(shown[0]), "您的网络不给力，请检查网络后重试");
+    harness.advanceSeconds(0.5);  // the alert's entrance has ended
+    EXPECT_TRUE(testsupport::layoutIsClean());
 
     shown[0]->ondropButtonSure(nullptr);
     EXPECT_TRUE(harness.director().isEnded());
