@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-bool ReceivedMessage::parseBody(const MsgBuffer& frame, google::protobuf::Message& message) {
+bool ReceivedMessage::parseBody(const MsgBuffer& frame, google::protobuf::Message& message, Body body) {
     const CommandInfo* row = CommandTable::find(frame.m_type);
     const std::string& expected = message.GetDescriptor()->full_name();
     if (row == nullptr || row->inBody == nullptr || expected != row->inBody) {
@@ -21,8 +21,14 @@ bool ReceivedMessage::parseBody(const MsgBuffer& frame, google::protobuf::Messag
         return false;
     }
     message.Clear();
-    const int length = firstBodyLength(frame);
-    if (length > 0 && !message.ParsePartialFromArray(frame.m_body, length)) {
+    const int firstLength = firstBodyLength(frame);
+    if (body == Body::Second && firstLength == frame.m_bodyLen) {
+        MyLog("ReceivedMessage refused: no second body, sub", expected.c_str(), frame.m_type);
+        return false;
+    }
+    const char* start = body == Body::First ? frame.m_body : frame.m_body + firstLength;
+    const int length = body == Body::First ? firstLength : frame.m_bodyLen - firstLength;
+    if (length > 0 && !message.ParsePartialFromArray(start, length)) {
         MyLog("ReceivedMessage refused: body does not parse, sub", expected.c_str(), frame.m_type);
         return false;
     }

@@ -16,11 +16,14 @@ public:
     // `message` then holds the body. False (logged, `message` unspecified) otherwise.
     template <typename M, typename... Has>
     static bool parse(const MsgBuffer& frame, M& message, Has... required) {
-        if (!parseBody(frame, message)) return false;
-        int index = 0;
-        const bool complete = (... && (++index, (message.*required)()));
-        if (!complete) refuseMissing(frame, message, index);
-        return complete;
+        return parseBody(frame, message, Body::First) && hasAll(frame, message, required...);
+    }
+
+    // The same for the second body of a two-body frame (the bytes after the first); false
+    // (logged) when the frame has one body only.
+    template <typename M, typename... Has>
+    static bool parseSecond(const MsgBuffer& frame, M& message, Has... required) {
+        return parseBody(frame, message, Body::Second) && hasAll(frame, message, required...);
     }
 
     // The bytes of the body's first message: the header's first-body length in a two-body frame
@@ -28,6 +31,14 @@ public:
     static int firstBodyLength(const MsgBuffer& frame);
 
 private:
-    static bool parseBody(const MsgBuffer& frame, google::protobuf::Message& message);
+    enum class Body { First, Second };
+    static bool parseBody(const MsgBuffer& frame, google::protobuf::Message& message, Body body);
+    template <typename M, typename... Has>
+    static bool hasAll(const MsgBuffer& frame, const M& message, Has... required) {
+        int index = 0;
+        const bool complete = (... && (++index, (message.*required)()));
+        if (!complete) refuseMissing(frame, message, index);
+        return complete;
+    }
     static void refuseMissing(const MsgBuffer& frame, const google::protobuf::Message& message, int requiredIndex);
 };

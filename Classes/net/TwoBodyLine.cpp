@@ -22,10 +22,7 @@ bool lineText(const MsgBuffer& frame, const M& first, bool (M::*has)() const, co
         return true;
     }
     M second;
-    if (!second.ParsePartialFromArray(frame.m_body + firstLength, frame.m_bodyLen - firstLength) || !(second.*has)()) {
-        MyLog("TwoBodyLine refused: second body without its text, sub", "", frame.m_type);
-        return false;
-    }
+    if (!ReceivedMessage::parseSecond(frame, second, has)) return false;
     utf8 = (second.*text)();
     return true;
 }
