@@ -182,7 +182,6 @@ std::vector<std::uint8_t> Image::encode(Format format) const {
     error.manager.output_message = jpegSilence;
     unsigned char* buffer = nullptr;
     unsigned long bufferSize = 0;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width_) * 3);
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&info);
         std::free(buffer);
@@ -192,19 +191,16 @@ std::vector<std::uint8_t> Image::encode(Format format) const {
     jpeg_mem_dest(&info, &buffer, &bufferSize);
     info.image_width = static_cast<JDIMENSION>(width_);
     info.image_height = static_cast<JDIMENSION>(height_);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    // The pixel rows as they are: the encoder skips the alpha byte.
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const std::uint8_t* in = &pixels_[static_cast<std::size_t>(info.next_scanline) * width_ * 4];
-        for (int x = 0; x < width_; ++x) {
-            row[x * 3] = in[x * 4];
-            row[x * 3 + 1] = in[x * 4 + 1];
-            row[x * 3 + 2] = in[x * 4 + 2];
-        }
-        JSAMPROW rows[1] = {row.data()};
+        // libjpeg only reads the rows it is given.
+        JSAMPROW rows[1] = {
+            const_cast<std::uint8_t*>(&pixels_[static_cast<std::size_t>(info.next_scanline) * width_ * 4])};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
