@@ -84,6 +84,10 @@ public:
     // lead text (GBK); its continuation is goGameDeskShop(kind) on that page.
     static void openQuickBuy(engine::Layer* page, ALertCustomNewDelegate* delegate, int pack, int kind,
                              const std::string& leadText);
+    // The sure answers the lobby and the room page share: the re-enter alert enters the current
+    // room again, tags 8-10 and 26 seat by quick seating, tags 0-3 open the quick-buy popup of that
+    // pack. False for any other tag.
+    static bool answerRoomAlert(engine::Layer* page, ALertCustomNewDelegate* delegate, int tag);
     // Kind 0-3 runs the lobby's room entry for room kind + 1 on the page; other kinds do nothing.
     static void goGameDeskShop(engine::Layer* page, ALertCustomNewDelegate* delegate, int kind);
     // The pack (0-3) offered to a player with `coins` for kind 0-3.

@@ -12,25 +12,33 @@
 #include "shop/ShoppingFeelogic.h"
 #include "widgets/Alert.h"
 
-void MainFaceNew::touchInSureButton(int tag) {
+bool MainFaceNew::answerRoomAlert(engine::Layer* page, ALertCustomNewDelegate* delegate, int tag) {
     switch (tag) {
     case kReenterAlertTag:
         enterCurrentRoom();
-        break;
-    case kQuitAlertTag:
-        engine::Director::getInstance()->end();
-        break;
+        return true;
     case 8:
     case 9:
     case 10:
     case 26:
         gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
-        break;
+        return true;
     case 0:
     case 1:
     case 2:
     case 3:
-        openQuickBuy(this, this, tag, tag, "");
+        openQuickBuy(page, delegate, tag, tag, "");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainFaceNew::touchInSureButton(int tag) {
+    if (answerRoomAlert(this, this, tag)) return;
+    switch (tag) {
+    case kQuitAlertTag:
+        engine::Director::getInstance()->end();
         break;
     case kNoCoinsAlertTag:
         ShoppingFeelogic::GetFeeObject()->goods_id = "010";

@@ -177,28 +177,8 @@ void MainFaceNormal::gameNoMoneyBack(int room) {
 }
 
 void MainFaceNormal::touchInSureButton(int tag) {
-    switch (tag) {
-    case kReenterAlertTag:
-        MainFaceNew::enterCurrentRoom();
-        break;
-    case 5:
-        engine::Director::getInstance()->end();
-        break;
-    case 8:
-    case 9:
-    case 10:
-    case 26:
-        MainFaceNew::gotoGameRoomMatch(static_cast<unsigned>(ownLoginInfo().coin));
-        break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        MainFaceNew::openQuickBuy(this, this, tag, tag, "");
-        break;
-    default:
-        break;
-    }
+    if (MainFaceNew::answerRoomAlert(this, this, tag)) return;
+    if (tag == 5) engine::Director::getInstance()->end();
 }
 
 void MainFaceNormal::onEnter() {
