@@ -301,6 +301,18 @@ protected:
         harness.advanceFrames(1);
     }
 
+    // A hand of `ownHand` in which seat 1 goes out at once with a thirteen-card straight: the
+    // result panel with its amounts counted up (the right seat +320, the own seat and the left
+    // seat -160 each with 16 cards left).
+    void playToResultPanel(const char* ownHand) {
+        dealAndStart(cards::hand(ownHand), 1);
+        push({playFrame({1, cards::hand("3 4 5 6 7 8 9 10 J Q K A 2"), 0, 1, 0, 1, {}})});
+        push({resultFrame({{kRight, 2400 + 320, 320, 0, 0, {}},
+                           {login.userId, 2500 - 160, -160, 16, 0, cards::hand(ownHand)},
+                           {kLeft, 2400 - 160, -160, 16, 0, {}}})});
+        harness.advanceSeconds(10);
+    }
+
     // A touch from `from` to `to` (design points) through the touch dispatcher.
     static void slide(engine::Vec2 from, engine::Vec2 to) {
         engine::Director* director = engine::Director::getInstance();

@@ -39,12 +39,7 @@ TEST_F(TablePicture, TheChatPanelShowsItsBarTabsAndPhrases) {
 // Seat 1 goes out at once: the panel with the three rows, their amounts counted up.
 TEST_F(TablePicture, TheResultPanelShowsTheThreeRows) {
     enterTable();
-    dealAndStart(cards::hand(kOwnHand), 1);
-    push({playFrame({1, cards::hand("3 4 5 6 7 8 9 10 J Q K A 2"), 0, 1, 0, 1, {}})});
-    push({resultFrame({{kRight, 2400 + 320, 320, 0, 0, {}},
-                       {login.userId, 2500 - 160, -160, 16, 0, cards::hand(kOwnHand)},
-                       {kLeft, 2400 - 160, -160, 16, 0, {}}})});
-    harness.advanceSeconds(10);
+    playToResultPanel(kOwnHand);
     ASSERT_NE(table()->resultPanel(), nullptr);
     EXPECT_GE(testsupport::screenPicture("result-panel"), 4u);
 }

@@ -61,12 +61,7 @@ public:
     }
     void resultPanel() {
         enterTable();
-        dealAndStart(cards::hand(kOwnHand), 1);
-        push({playFrame({1, cards::hand("3 4 5 6 7 8 9 10 J Q K A 2"), 0, 1, 0, 1, {}})});
-        push({resultFrame({{kRight, 2400 + 320, 320, 0, 0, {}},
-                           {login.userId, 2500 - 160, -160, 16, 0, cards::hand(kOwnHand)},
-                           {kLeft, 2400 - 160, -160, 16, 0, {}}})});
-        harness.advanceSeconds(10);  // the amounts have counted up
+        playToResultPanel(kOwnHand);
         ASSERT_NE(table()->resultPanel(), nullptr);
     }
     void reliefNotice() {
