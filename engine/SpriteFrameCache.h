@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/SpriteFrame.h"
 
@@ -50,7 +51,7 @@ private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
 
-    std::map<std::string, SpriteFrame*> frames_;
+    std::unordered_map<std::string, SpriteFrame*> frames_;
     std::map<std::string, std::set<std::string>> framesOfFile_;
 };
 

@@ -121,7 +121,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    std::map<std::string, Texture2D*> dropped;
+    std::unordered_map<std::string, Texture2D*> dropped;
     dropped.swap(textures_);
     for (auto& [key, texture] : dropped) texture->release();
 }

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
@@ -67,7 +67,7 @@ private:
         Ref* target = nullptr;
     };
 
-    std::map<std::string, Texture2D*> textures_;
+    std::unordered_map<std::string, Texture2D*> textures_;
     std::deque<PendingLoad> pending_;
     bool delivering_ = false;
 };

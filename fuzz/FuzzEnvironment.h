@@ -17,6 +17,8 @@ namespace fuzzsupport {
 // console quiet. Call endInput() after each input.
 class FuzzEnvironment {
 public:
+    static constexpr const char* kNoProxyListens = "http://127.0.0.1:9";
+
     FuzzEnvironment() {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
@@ -26,6 +28,13 @@ public:
         engine::FileUtils::getInstance()->setWritablePath(directory_);
         // The temporary directories of the client harness go there too.
         setenv("TMPDIR", pattern.c_str(), 1);
+        // No request reaches the network: every transfer goes to a local port nobody listens on
+        // and fails at once (host names from the input are never looked up).
+        unsetenv("NO_PROXY");
+        unsetenv("no_proxy");
+        setenv("ALL_PROXY", kNoProxyListens, 1);
+        setenv("http_proxy", kNoProxyListens, 1);
+        setenv("HTTPS_PROXY", kNoProxyListens, 1);
     }
 
     ~FuzzEnvironment() {

@@ -7,6 +7,41 @@
 
 namespace {
 
+// iconv_open loads both sets' tables: each thread keeps the converters it opened, one per pair
+// of sets (a converter serves one thread at a time).
+class Converters {
+public:
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters() {
+        for (const Entry& entry : open_) iconv_close(entry.converter);
+    }
+
+    // In its initial shift state; (iconv_t)-1 for sets iconv does not know.
+    iconv_t get(const char* from, const char* to) {
+        for (const Entry& entry : open_) {
+            if (entry.from == from && entry.to == to) {
+                iconv(entry.converter, nullptr, nullptr, nullptr, nullptr);
+                return entry.converter;
+            }
+        }
+        iconv_t converter = iconv_open(to, from);
+        if (converter != reinterpret_cast<iconv_t>(-1)) open_.push_back(Entry{from, to, converter});
+        return converter;
+    }
+
+private:
+    struct Entry {
+        std::string from;
+        std::string to;
+        iconv_t converter;
+    };
+    std::vector<Entry> open_;
+};
+
+thread_local Converters converters;
+
 // Text handed over as C text ends at its first zero byte.
 std::string_view untilTerminator(std::string_view text) {
     return text.substr(0, text.find('\0'));
@@ -37,7 +72,7 @@ int Util::code_convert(const char* from, const char* to, const char* in, std::si
         return -1;
     }
     std::memset(out, 0, outLength);
-    iconv_t converter = iconv_open(to, from);
+    iconv_t converter = converters.get(from, to);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return -1;
     }
@@ -50,7 +85,6 @@ int Util::code_convert(const char* from, const char* to, const char* in, std::si
     if (converted != static_cast<std::size_t>(-1)) {
         converted = iconv(converter, nullptr, nullptr, &output, &outputLeft);
     }
-    iconv_close(converter);
     if (converted == static_cast<std::size_t>(-1) || inputLeft != 0) {
         std::memset(out, 0, outLength);
         return -1;

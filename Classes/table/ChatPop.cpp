@@ -54,6 +54,9 @@ constexpr int kTableTag = 1001;
 constexpr int kHornTab = 3;
 constexpr int kFaceTexts = 92;  // "/表情0" ... "/表情91"
 constexpr float kHistoryRow = 63;
+// The close button's square in the top right corner, and the history's left margin.
+constexpr float kCloseRoom = 50;
+constexpr float kHistoryMargin = 20;
 constexpr const char* kIllegal = "您输入的内容包含非法字符，请重新输入！";
 
 ChatPop* chatPopInstance = nullptr;
@@ -122,6 +125,8 @@ std::deque<chatinfo>& ChatPop::getChatQueue() {
     if (!chatRecord) chatRecord = std::make_unique<std::deque<chatinfo>>();
     return *chatRecord;
 }
+
+void ChatPop::dropHistory() { chatRecord.reset(); }
 
 void ChatPop::addChatQueue(const chatinfo& entry) {
     if (!chatRecord) return;
@@ -264,11 +269,14 @@ engine::ScrollView* ChatPop::buildHistoryView() {
     view->setContentSize(engine::Size(800, kHistoryRow * n));
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const std::string mine = ownName() + ":";
+    // A long line wraps short of the close button (the top row lies beside it).
+    const float rowWidth = getContentSize().width - 2 * origin.x - kHistoryMargin - kCloseRoom;
     float j = 0;
     for (const chatinfo& entry : history) {
-        engine::LabelTTF* label = engine::LabelTTF::create(entry.text, "Arial", 20, engine::Size(800, 66), engine::TextHAlignment::Left);
+        engine::LabelTTF* label =
+            engine::LabelTTF::create(entry.text, "Arial", 20, engine::Size(rowWidth, 66), engine::TextHAlignment::Left);
         label->setAnchorPoint(engine::Vec2(0, 0));
-        label->setPosition(origin.x + 20, kHistoryRow * n - 66 * (n - j) - origin.y);
+        label->setPosition(origin.x + kHistoryMargin, kHistoryRow * n - 66 * (n - j) - origin.y);
         engine::Color3B colour{255, 255, 255};
         if (entry.type == 1) colour = {255, 128, 0};
         if (entry.type == 2) colour = {255, 255, 0};

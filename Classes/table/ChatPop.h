@@ -49,6 +49,8 @@ public:
 
     // The history, created on first use and kept for the run.
     static std::deque<chatinfo>& getChatQueue();
+    // No history, as at launch.
+    static void dropHistory();
     // Appends when the history exists, dropping the oldest beyond 20 entries.
     static void addChatQueue(const chatinfo& entry);
 

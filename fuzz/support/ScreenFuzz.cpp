@@ -10,6 +10,7 @@
 
 #include "account/AccountForm.h"
 #include "application/AppDelegate.h"
+#include "core/gameData.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -204,6 +205,8 @@ ScreenFuzz::ScreenFuzz(unsigned coins) : harness_(harnessOptions()) {
     SessionWorkers::close();
     engine::Director::getInstance()->setAnimationInterval(kFrameInterval);
     AppDelegate::installSessionLinks();
+    // The message pump, as the start scene makes it.
+    TreatyAnalysis::sharedTreatyAnalysis();
     ShoppingFeelogic::installPaymentEntry();
     AppDelegate::installLobbyLinks();
     AppDelegate::installShopLinks();
@@ -241,6 +244,13 @@ void ScreenFuzz::settle() {
 void ScreenFuzz::deliver(const std::string& frame) {
     TreatyAnalysis::analysisDatagram(MsgBuffer(frame.data(), static_cast<int>(frame.size())));
     for (int i = 0; i < kMaxDeliveryFrames && TreatyAnalysis::queuedCount() > 0; ++i) harness_.advanceFrames(1);
+    // Left on the queue only while a scene change holds messages or after the client quit; else
+    // the pump is missing, and the target would feed no frame at all.
+    if (TreatyAnalysis::queuedCount() > 0 && !gameData::sharedGameData()->holdMessages.load() &&
+        !harness_.director().isEnded()) {
+        std::fprintf(stderr, "ScreenFuzz: the message pump took no frame\n");
+        std::abort();
+    }
     TreatyAnalysis::clearQueue();
 }
 

@@ -28,6 +28,7 @@
 #include "shop/NewShopScene.h"
 #include "shop/ShopLinks.h"
 #include "shop/ShoppingFeelogic.h"
+#include "table/ChatPop.h"
 #include "table/GameOverLayer.h"
 #include "tournament/PlaygroundManage.h"
 #include "widgets/CursorTextField.h"
@@ -130,6 +131,7 @@ void resetClientStatics() {
     GlobalRadio::ReleaseRadioLayerForGameRun();
     GlobalRadio::set_scene_flag(1);
     GameOverLayer::clearRows();
+    ChatPop::dropHistory();
     databaseoperate::closeDatabase();
     databaseoperate::result = SQLITE_OK;
     databaseoperate::errMsg.clear();

@@ -42,6 +42,12 @@ public:
         harness.advanceFrames(6);  // the phrase view scrolls into place
         ASSERT_NE(onTable<ChatPop>(), nullptr);
     }
+    // The history's top row, beside the close button, holds the longest horn line.
+    void chatPanelWithLongLine() {
+        ChatPop::getChatQueue();
+        ChatPop::addChatQueue({2, "小明:好好好好好好好好好好好好好好好好好好好好好好好好好好好好好好好好"});
+        chatPanel();
+    }
     void playerCard() {
         enterTable();
         ASSERT_TRUE(harness.tap(seatAt(1)->seatNode));
@@ -98,6 +104,8 @@ const TableState kTableStates[] = {
     {"the own turn", 800, 480, &TableScreens::ownTurn},
     {"the chat panel", 800, 480, &TableScreens::chatPanel},
     {"the chat panel", 480, 320, &TableScreens::chatPanel},
+    {"the chat panel with a long line", 800, 480, &TableScreens::chatPanelWithLongLine},
+    {"the chat panel with a long line", 480, 320, &TableScreens::chatPanelWithLongLine},
     {"the player card", 800, 480, &TableScreens::playerCard},
     {"the task panel", 800, 480, &TableScreens::taskPanel},
     {"the time box", 800, 480, &TableScreens::timeBox},
