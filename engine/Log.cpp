@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,8 @@
 namespace engine {
 
 namespace {
+
+std::atomic<std::uint64_t> failedAssertionCount{0};
 
 std::mutex& sinkMutex() {
     static std::mutex mutex;
@@ -79,6 +82,7 @@ void logText(std::string_view text) {
 }
 
 void assertFailed(const char* condition, std::string_view message, const char* file, int line) {
+    failedAssertionCount.fetch_add(1, std::memory_order_relaxed);
     std::string text = "Assertion failed: ";
     text += condition;
     text += ": ";
@@ -90,6 +94,8 @@ void assertFailed(const char* condition, std::string_view message, const char* f
     text += ")";
     deliverLogLine(text);
 }
+
+std::uint64_t failedAssertions() { return failedAssertionCount.load(std::memory_order_relaxed); }
 
 LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(sinkMutex());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ private:
 
 // Logs "Assertion failed: <condition>: <message> (<file>:<line>)" and returns; never aborts.
 void assertFailed(const char* condition, std::string_view message, const char* file, int line);
+
+// How many assertions have failed in this process so far, on any thread (a logged line that only
+// reads like one does not count).
+std::uint64_t failedAssertions();
 
 }  // namespace engine
 

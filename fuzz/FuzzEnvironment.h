@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -13,11 +12,12 @@ namespace fuzzsupport {
 
 // What every target sets up once: a writable directory of its own (in memory where the machine
 // has /dev/shm, so that the stores' synced writes stay cheap), which is the temporary directory
-// too, and a log capture that keeps the
-// console quiet. Call endInput() after each input.
+// too, web transfers that never leave the machine, and a log capture that keeps the console
+// quiet. Call endInput() after each input.
 class FuzzEnvironment {
 public:
-    static constexpr const char* kNoProxyListens = "http://127.0.0.1:9";
+    // A proxy on a local port nobody listens on (the discard port).
+    static constexpr const char* kUnreachableProxy = "http://127.0.0.1:9";
 
     FuzzEnvironment() {
         const std::filesystem::path base =
@@ -32,9 +32,9 @@ public:
         // and fails at once (host names from the input are never looked up).
         unsetenv("NO_PROXY");
         unsetenv("no_proxy");
-        setenv("ALL_PROXY", kNoProxyListens, 1);
-        setenv("http_proxy", kNoProxyListens, 1);
-        setenv("HTTPS_PROXY", kNoProxyListens, 1);
+        setenv("ALL_PROXY", kUnreachableProxy, 1);
+        setenv("http_proxy", kUnreachableProxy, 1);
+        setenv("HTTPS_PROXY", kUnreachableProxy, 1);
     }
 
     ~FuzzEnvironment() {
@@ -47,7 +47,6 @@ public:
     const std::string& directory() const { return directory_; }
     // The log lines of the input so far.
     std::vector<std::string> lines() const { return capture_.lines(); }
-    bool logged(std::string_view fragment) const { return capture_.contains(fragment); }
 
     // Forgets the log lines of the input and the client log file.
     void endInput() {

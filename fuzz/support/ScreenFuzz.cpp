@@ -12,6 +12,7 @@
 #include "application/AppDelegate.h"
 #include "core/gameData.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
@@ -219,7 +220,7 @@ ScreenFuzz::~ScreenFuzz() {
     testsupport::stopSessionWorkers();
     engine::Director::reset();
     testsupport::resetProcessState(testsupport::ImageCaches::Keep);
-    if (environment_.logged("Assertion failed")) {
+    if (engine::failedAssertions() != assertionsBefore_) {
         for (const std::string& line : environment_.lines()) std::fprintf(stderr, "%s\n", line.c_str());
         std::abort();
     }

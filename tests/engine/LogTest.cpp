@@ -59,12 +59,16 @@ TEST(LogTest, NestedCapturesBothReceiveAndStopAtTheirEnd) {
 
 TEST(LogTest, AssertionLogsAndGoesOn) {
     engine::LogCapture capture;
+    const std::uint64_t before = engine::failedAssertions();
     int reached = 0;
     ENGINE_ASSERT(1 + 1 == 3, "sum is off");
     ENGINE_ASSERT(true, "never logged");
+    // Outside text that reads like an assertion is no assertion.
+    engine::logText("Assertion failed: 1 + 1 == 3: sum is off (LogTest.cpp:1)");
     reached = 1;
     EXPECT_EQ(reached, 1);
-    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(engine::failedAssertions(), before + 1);
+    ASSERT_EQ(capture.lines().size(), 2u);
     EXPECT_TRUE(capture.contains("1 + 1 == 3"));
     EXPECT_TRUE(capture.contains("sum is off"));
     EXPECT_TRUE(capture.contains("LogTest.cpp"));
