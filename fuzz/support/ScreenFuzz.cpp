@@ -220,7 +220,9 @@ ScreenFuzz::~ScreenFuzz() {
     testsupport::stopSessionWorkers();
     engine::Director::reset();
     testsupport::resetProcessState(testsupport::ImageCaches::Keep);
-    if (engine::failedAssertions() != assertionsBefore_) {
+    // The first failed assertion ends the process, so any is of this input (or of the last
+    // input's teardown, which ran after its check).
+    if (engine::failedAssertions() != 0) {
         for (const std::string& line : environment_.lines()) std::fprintf(stderr, "%s\n", line.c_str());
         std::abort();
     }

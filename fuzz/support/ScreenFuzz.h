@@ -9,7 +9,6 @@
 #include <string>
 
 #include "FuzzEnvironment.h"
-#include "engine/Log.h"
 #include "support/ClientHarness.h"
 
 namespace engine {
@@ -39,7 +38,7 @@ std::string fuzzedFrame(FuzzedDataProvider& data, std::span<const std::uint16_t>
 // message pump, sends are refused (no socket, no worker thread), and the engine runs on the
 // virtual clock in frames of 0.1 s, so that a screen is reached and fed without waiting. Only
 // the image caches outlive an input. On destruction the process state is reset and an engine
-// assertion that failed meanwhile aborts (a finding).
+// assertion that failed since the last input's check (its teardown included) aborts: a finding.
 class ScreenFuzz {
 public:
     static constexpr int kMaxSteps = 24;
@@ -68,7 +67,6 @@ public:
     void advanceCoarsely(int seconds);
 
 private:
-    const std::uint64_t assertionsBefore_ = engine::failedAssertions();
     // Before the harness: the environment's first use sets a writable path of its own.
     FuzzEnvironment& environment_ = FuzzEnvironment::get();
     testsupport::ClientHarness harness_;
